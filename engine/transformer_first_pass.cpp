@@ -1,1 +1,76 @@
-// in progress
+#include "calculations.h"
+#include "constants.h"
+#include "design_tables.h"
+#include "float_model.h"
+#include "transformer_formulas.h"
+
+namespace otcalc {
+
+Outcome RunTransformerFirstPass(CalcContext& context)
+{
+    DesignRecord& r = context.record();
+    const Num tubes = Num(static_cast<double>(r.Ntubes));
+    clearFpFlags();
+
+    // The stage left Ra, Raa and Pac per valve; from here on they are for
+    // the whole arm and the whole stage.
+    r.Ra = toFloat(Num(r.Ra) / tubes);
+    OTCALC_TRY(faultCheck("Ra"));
+    r.Raa = toFloat(Num(r.Raa) / tubes);
+    OTCALC_TRY(faultCheck("Raa"));
+    OTCALC_TRY(context.showTenths(controls::kAnodeLoad, r.Ra));
+    OTCALC_TRY(context.showTenths(controls::kInternalResistance, r.Ri));
+    r.Pac = toFloat(tubes * Num(r.Pac));
+    OTCALC_TRY(faultCheck("Pac"));
+
+    EtaFromPower(r, r.Pac);
+    context.writeNumberWithPoint(controls::kEfficiency, r.Eta);
+    OTCALC_TRY(ComputeOutputPower(context));
+
+    const Num distortion =
+        (Num(r.Iam) - Num(2.0f) * Num(r.IaPrime)) / (Num(2.0f) * (Num(r.Iam) + Num(r.IaPrime)));
+    OTCALC_TRY(faultCheck("Kh"));
+    r.Kh = toFloat(absOf(distortion) * Num(100.0f));
+    OTCALC_TRY(faultCheck("Kh"));
+    OTCALC_TRY(context.showTenths(controls::kHarmonics, r.Kh));
+
+    context.showAsStored(controls::kAnodeDissipation, r.Pa);
+
+    const Num peakAmperes = Num(r.Iam) / Num(1000.0f);
+    OTCALC_TRY(faultCheck("I0"));
+    r.I0 = toFloat(peakAmperes / Num(constants::kPi));
+    OTCALC_TRY(faultCheck("I0"));
+    r.Pcons = toFloat(Num(2.0f) * Num(r.Ua0) * Num(r.I0));
+    OTCALC_TRY(faultCheck("Pcons"));
+    r.Pcons = toFloat(tubes * Num(r.Pcons));
+    OTCALC_TRY(faultCheck("Pcons"));
+    OTCALC_TRY(context.showTenths(controls::kConsumedPower, r.Pcons));
+    OTCALC_TRY(context.showTenths(controls::kScreenDissipation, r.PeAvg));
+
+    OTCALC_TRY(ComputeRatiosAndResistances(context));
+
+    // M = 10^(Db/20); M2 is its square, read back from the stored value.
+    const Num decibelExponent = Num(r.Db) / Num(20.0f);
+    OTCALC_TRY(faultCheck("M2"));
+    r.M2 = toFloat(pow10Of(decibelExponent));
+    r.M2 = toFloat(Num(r.M2) * Num(r.M2));
+    const Num excess = Num(r.M2) - Num(1.0f);
+    OTCALC_TRY(faultCheck("FnK"));
+    Num root = 0.0;
+    OTCALC_TRY(squareRoot(excess, root, "FnK"));
+    r.FnK = toFloat(Num(r.Fn) * root);
+    OTCALC_TRY(faultCheck("FnK"));
+
+    OTCALC_TRY(ComputePrimaryInductance(context));
+
+    r.ScReq = toFloat(Num(r.Pout) / Num(r.Fn) * Num(15.0f));
+    OTCALC_TRY(faultCheck("ScReq"));
+    OTCALC_TRY(context.showTenths(controls::kRequiredCoreSection, r.ScReq));
+
+    BmaxFromPower(r, r.Pout);
+    context.writeNumberWithPoint(controls::kAllowedInduction, r.Bmax);
+    context.setText(controls::kCorePrompt, "Выберите сердечник и введите :");
+    return std::nullopt;
+}
+
+}  // namespace otcalc
