@@ -27,3 +27,10 @@ using Outcome = std::optional<Fault>;
 std::string_view faultPhrase(FaultKind kind);
 
 }  // namespace otcalc
+
+// Returns from the enclosing function with the fault of `expr`, if any.
+#define OTCALC_TRY(expr)                                \
+    do {                                                \
+        if (::otcalc::Outcome otcalcFault_ = (expr))    \
+            return otcalcFault_;                        \
+    } while (0)

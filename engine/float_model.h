@@ -62,10 +62,3 @@ Outcome squareRoot(Num a, Num& root, std::string_view where);
 float toFloat(Num a);
 
 }  // namespace otcalc
-
-// Returns from the enclosing function with the fault of `expr`, if any.
-#define OTCALC_TRY(expr)                                \
-    do {                                                \
-        if (::otcalc::Outcome otcalcFault_ = (expr))    \
-            return otcalcFault_;                        \
-    } while (0)

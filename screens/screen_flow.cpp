@@ -1,0 +1,295 @@
+#include "screen_flow.h"
+
+#include "core_notice.h"
+#include "core_table_screen.h"
+#include "dissipation_notice.h"
+#include "engine/calculations.h"
+#include "fault_message.h"
+#include "input_screen.h"
+#include "report_saving.h"
+#include "start_screen.h"
+#include "transformer_screen.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+
+namespace otcalc {
+
+namespace {
+
+QString qt(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+ScreenFlow::ScreenFlow(DesignRecord& record, QObject* parent)
+    : QObject(parent),
+      record_(record),
+      context_(record, *this, QLocale::system().decimalPoint().toStdString()),
+      separator_(QLocale::system().decimalPoint())
+{
+    qRegisterMetaType<otcalc::Fault>();
+}
+
+ScreenFlow::~ScreenFlow()
+{
+    delete start_;
+    delete input_;
+    delete dissipation_;
+    delete transformer_;
+    delete coreNotice_;
+    delete coreTable_;
+}
+
+QStringList ScreenFlow::windowNames()
+{
+    return {QStringLiteral("Form1"), QStringLiteral("Form2"), QStringLiteral("Form3"),
+            QStringLiteral("Form4"), QStringLiteral("Form5"), QStringLiteral("Form6")};
+}
+
+QWidget* ScreenFlow::loadedWindow(const QString& name) const
+{
+    if (name == QLatin1String("Form1"))
+        return start_;
+    if (name == QLatin1String("Form2"))
+        return input_;
+    if (name == QLatin1String("Form3"))
+        return dissipation_;
+    if (name == QLatin1String("Form4"))
+        return transformer_;
+    if (name == QLatin1String("Form5"))
+        return coreNotice_;
+    if (name == QLatin1String("Form6"))
+        return coreTable_;
+    return nullptr;
+}
+
+void ScreenFlow::start()
+{
+    showStartScreen();
+}
+
+// ---- The calculations' view of the windows ----
+
+std::string ScreenFlow::text(ControlRef control)
+{
+    QWidget* window = loadedWindow(qt(control.window));
+    if (!window)
+        return {};
+    if (auto* box = window->findChild<QLineEdit*>(qt(control.control)))
+        return box->text().toStdString();
+    if (auto* label = window->findChild<QLabel*>(qt(control.control)))
+        return label->text().toStdString();
+    return {};
+}
+
+void ScreenFlow::setText(ControlRef control, std::string_view text)
+{
+    QWidget* window = loadedWindow(qt(control.window));
+    if (!window)
+        return;
+    if (auto* box = window->findChild<QLineEdit*>(qt(control.control)))
+        box->setText(qt(text));
+    else if (auto* label = window->findChild<QLabel*>(qt(control.control)))
+        label->setText(qt(text));
+}
+
+void ScreenFlow::showDissipationNotice(std::string_view dissipationText)
+{
+    freshStageResults_ = true;
+    if (!dissipation_) {
+        dissipation_ = new DissipationNotice;
+        connect(dissipation_->backButton(), &QPushButton::clicked, this, &ScreenFlow::onNoticeBack);
+        connect(dissipation_->nextButton(), &QPushButton::clicked, this, &ScreenFlow::onNoticeNext);
+        connect(dissipation_, &DissipationNotice::closeRequested, this, &ScreenFlow::onNoticeBack);
+    }
+    // Set at every showing: a second notice shows the second dissipation.
+    dissipation_->setDissipationText(qt(dissipationText));
+    bringUp(dissipation_);
+}
+
+Outcome ScreenFlow::moveToTransformerScreen()
+{
+    freshStageResults_ = true;
+    // The input screen goes only once the transformer screen has its first
+    // pass, so that a fault there leaves the user's entries to correct.
+    OTCALC_TRY(prepareTransformerScreen());
+    unloadInputScreen();
+    bringUp(transformer_);
+    return std::nullopt;
+}
+
+void ScreenFlow::showCoreNoticeAndHideTransformerScreen()
+{
+    showCoreNotice();
+    if (transformer_)
+        transformer_->hide();
+}
+
+// ---- Window operations ----
+
+void ScreenFlow::bringUp(QWidget* window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void ScreenFlow::showStartScreen()
+{
+    if (!start_) {
+        start_ = new StartScreen;
+        connect(start_->okButton(), &QPushButton::clicked, this, &ScreenFlow::onStartOk);
+        connect(start_, &StartScreen::closeRequested, this, &ScreenFlow::end);
+    }
+    bringUp(start_);
+}
+
+void ScreenFlow::showInputScreen()
+{
+    if (!input_) {
+        input_ = new InputScreen(record_);
+        connect(input_->calculateButton(), &QPushButton::clicked, this, &ScreenFlow::onCalculate);
+        connect(input_, &InputScreen::closeRequested, this, &ScreenFlow::onInputClosed);
+        connect(input_, &InputScreen::faultRaised, this,
+                [this](const Fault& fault) { report(fault, input_); });
+        input_->runLoadAction();
+    }
+    bringUp(input_);
+}
+
+void ScreenFlow::unloadInputScreen()
+{
+    delete input_;
+}
+
+Outcome ScreenFlow::prepareTransformerScreen()
+{
+    if (!transformer_) {
+        transformer_ = new TransformerScreen(record_);
+        TransformerScreen* screen = transformer_;
+        connect(screen->nextButton(), &QPushButton::clicked, this,
+                [this] { report(RunCoreCheck(context_), transformer_); });
+        connect(screen->exitButton(), &QPushButton::clicked, this, &ScreenFlow::end);
+        connect(screen->showTableButton(), &QPushButton::clicked, this, &ScreenFlow::showCoreTable);
+        connect(screen->recalcWindingsButton(), &QPushButton::clicked, this,
+                [this] { report(RunWindingsFromTurnsBox(context_), transformer_); });
+        connect(screen->saveButton(), &QPushButton::clicked, this,
+                [this] { saveReport(transformer_, record_, separator_); });
+        connect(screen->recalcButton(), &QPushButton::clicked, this,
+                [this] { report(RunRecalculation(context_), transformer_); });
+        connect(screen, &TransformerScreen::closeRequested, this, &ScreenFlow::end);
+
+        freshStageResults_ = false;
+        if (Outcome fault = RunTransformerFirstPass(context_)) {
+            delete transformer_;
+            return fault;
+        }
+        return std::nullopt;
+    }
+    if (freshStageResults_) {
+        // The pass rescales the stage results in place: once per fresh set.
+        freshStageResults_ = false;
+        return RunTransformerFirstPass(context_);
+    }
+    return std::nullopt;
+}
+
+Outcome ScreenFlow::showTransformerScreen()
+{
+    OTCALC_TRY(prepareTransformerScreen());
+    bringUp(transformer_);
+    return std::nullopt;
+}
+
+void ScreenFlow::showCoreNotice()
+{
+    if (!coreNotice_) {
+        coreNotice_ = new CoreNotice;
+        connect(coreNotice_->okButton(), &QPushButton::clicked, this, &ScreenFlow::onCoreNoticeOk);
+        connect(coreNotice_, &CoreNotice::closeRequested, this, &ScreenFlow::onCoreNoticeOk);
+        coreNotice_->runLoadAction();
+    }
+    bringUp(coreNotice_);
+}
+
+void ScreenFlow::showCoreTable()
+{
+    if (!coreTable_) {
+        coreTable_ = new CoreTableScreen;
+        connect(coreTable_->hideButton(), &QPushButton::clicked, this, &ScreenFlow::onHideTable);
+        connect(coreTable_, &CoreTableScreen::closeRequested, this, &ScreenFlow::onHideTable);
+    }
+    bringUp(coreTable_);
+}
+
+void ScreenFlow::end()
+{
+    if (ended_)
+        return;
+    ended_ = true;
+    for (const QString& name : windowNames()) {
+        if (QWidget* window = loadedWindow(name))
+            window->hide();
+    }
+    emit ended();
+}
+
+void ScreenFlow::report(const Outcome& outcome, QWidget* window)
+{
+    if (outcome)
+        showFaultMessage(window, *outcome);
+}
+
+// ---- Event handlers ----
+
+void ScreenFlow::onStartOk()
+{
+    start_->hide();
+    showInputScreen();
+}
+
+void ScreenFlow::onCalculate()
+{
+    report(RunAmplifierStage(context_), input_);
+}
+
+void ScreenFlow::onNoticeBack()
+{
+    dissipation_->hide();
+    showInputScreen();
+}
+
+void ScreenFlow::onNoticeNext()
+{
+    dissipation_->hide();
+    report(showTransformerScreen(), input_);
+}
+
+void ScreenFlow::onInputClosed()
+{
+    // With the transformer screen there the design goes on without the
+    // input screen; otherwise closing it is closing the program.
+    if (transformer_)
+        unloadInputScreen();
+    else
+        end();
+}
+
+void ScreenFlow::onCoreNoticeOk()
+{
+    coreNotice_->hide();
+    report(showTransformerScreen(), transformer_);
+}
+
+void ScreenFlow::onHideTable()
+{
+    coreTable_->hide();
+    report(showTransformerScreen(), transformer_);
+}
+
+}  // namespace otcalc
