@@ -1,0 +1,52 @@
+#include "core_notice.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+
+namespace otcalc {
+
+CoreNotice::CoreNotice(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("Form5"));
+    setWindowTitle(QStringLiteral("Внимание !"));
+    setFixedSize(480, 163);
+
+    sentence_ = new QLabel(this);
+    sentence_->setObjectName(QStringLiteral("Label1"));
+    QFont bold = sentence_->font();
+    bold.setPointSizeF(12);
+    bold.setBold(true);
+    sentence_->setFont(bold);
+    sentence_->setWordWrap(true);
+    sentence_->setAlignment(Qt::AlignCenter);
+    sentence_->setGeometry(8, 12, 464, 56);
+
+    ok_ = new QPushButton(QStringLiteral("O'K"), this);
+    ok_->setObjectName(QStringLiteral("Command1"));
+    QFont large = ok_->font();
+    large.setPointSizeF(18);
+    ok_->setFont(large);
+    ok_->setGeometry(170, 86, 140, 52);
+}
+
+void CoreNotice::runLoadAction()
+{
+    sentence_->setText(QStringLiteral("Выберите сердечник с большим сечением"));
+}
+
+void CoreNotice::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        ok_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void CoreNotice::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    emit closeRequested();
+}
+
+}  // namespace otcalc

@@ -1,0 +1,74 @@
+#include "dissipation_notice.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStyle>
+
+namespace otcalc {
+
+namespace {
+
+QLabel* addLine(QWidget* parent, const char* name, const QString& text, int y)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setAlignment(Qt::AlignCenter);
+    QFont font = label->font();
+    font.setPointSizeF(12);
+    label->setFont(font);
+    label->setGeometry(16, y, 525, 28);
+    return label;
+}
+
+QPushButton* addButton(QWidget* parent, const char* name, const QString& text, int x)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(x, 148, 121, 33);
+    return button;
+}
+
+}  // namespace
+
+DissipationNotice::DissipationNotice(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("Ошибка !"));
+    setFixedSize(557, 205);
+
+    addLine(this, "Label1", QStringLiteral("Мощность рассеяния на аноде Ра"), 20);
+    dissipation_ = addLine(this, "Label2", QString(), 54);
+    addLine(this, "Label3", QStringLiteral("Превышает допустимую"), 88);
+
+    back_ = addButton(this, "Command1", QStringLiteral("Назад"), 112);
+    next_ = addButton(this, "Command2", QStringLiteral("Дальше"), 324);
+    setTabOrder(back_, next_);
+}
+
+void DissipationNotice::setDissipationText(const QString& text)
+{
+    dissipation_->setText(text);
+}
+
+void DissipationNotice::showEvent(QShowEvent* event)
+{
+    if (!placed_) {
+        placed_ = true;
+        if (QScreen* where = screen())
+            setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), where->availableGeometry()));
+    }
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        back_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void DissipationNotice::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    emit closeRequested();
+}
+
+}  // namespace otcalc

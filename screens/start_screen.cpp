@@ -1,0 +1,87 @@
+#include "start_screen.h"
+
+#include "pictures/app_icon.h"
+#include "pictures/grid_characteristic_picture.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStyle>
+
+namespace otcalc {
+
+namespace {
+
+// The classic colour of the text of inactive window captions.
+const QColor kBackground(0xC0, 0xC0, 0xC0);
+
+QLabel* addLabel(QWidget* parent, const char* name, const QString& text, qreal pointSize)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    QFont font = label->font();
+    font.setPointSizeF(pointSize);
+    label->setFont(font);
+    label->setAutoFillBackground(true);
+    return label;
+}
+
+}  // namespace
+
+StartScreen::StartScreen(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(
+        QStringLiteral("Расчёт двухтактного усилителя НЧ на экранированных лампах в классе B — версия 1.0"));
+    setWindowIcon(appIcon());
+    setFixedSize(727, 598);
+
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, kBackground);
+    setPalette(grey);
+    setAutoFillBackground(true);
+
+    QLabel* date = addLabel(this, "Label2", QStringLiteral("декабрь 2026"), 9.75);
+    date->setGeometry(10, 8, 190, 20);
+
+    picture_ = new GridCharacteristicPicture(this);
+    picture_->setObjectName(QStringLiteral("Image1"));
+    picture_->setGeometry(207, 98, 313, 401);
+
+    // The hint starts halfway down the picture, in the space left of it.
+    QLabel* hint = addLabel(this,
+                            "Label1",
+                            QStringLiteral(" Напряжение смещения определяется путём проведения линии, "
+                                           "совпадающей с прямолинейным участком сеточной характеристики. "
+                                           "(см.Рис)"),
+                            13.5);
+    hint->setWordWrap(true);
+    hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    hint->setGeometry(10, 300, 191, hint->heightForWidth(191));
+
+    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_->setObjectName(QStringLiteral("Press"));
+    ok_->setGeometry(564, 279, 120, 40);
+}
+
+void StartScreen::showEvent(QShowEvent* event)
+{
+    if (!placed_) {
+        placed_ = true;
+        if (QScreen* where = screen())
+            setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), where->availableGeometry()));
+    }
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        ok_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void StartScreen::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    emit closeRequested();
+}
+
+}  // namespace otcalc

@@ -1,0 +1,321 @@
+#include "transformer_screen.h"
+
+#include "engine/numeric_rules.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStyle>
+
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+
+namespace otcalc {
+
+namespace {
+
+// Geometry of the window: side margins and the height of one line of controls.
+constexpr int kLeft = 10;
+constexpr int kRight = 718;
+constexpr int kLineHeight = 22;
+constexpr int kInnerGap = 4;  // between a caption and its value
+
+// The widest value a label has to show: seven significant digits with a sign
+// and an exponent.
+const QString kWidestValue = QStringLiteral("-1,234568E+07");
+
+// Creates the controls of the window with their names, texts and widths.
+class Controls {
+public:
+    explicit Controls(QWidget* form) : form_(form)
+    {
+        valueFont_ = form->font();
+        valueFont_.setStretch(QFont::SemiCondensed);
+        valueWidth_ = QFontMetrics(valueFont_).horizontalAdvance(kWidestValue) + 8;
+    }
+
+    QLabel* caption(const char* name, const QString& text)
+    {
+        auto* label = named(new QLabel(text, form_), name);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->resize(label->sizeHint().width(), kLineHeight);
+        return label;
+    }
+
+    // A read-only value, empty until a calculation fills it.
+    QLabel* value(const char* name)
+    {
+        auto* label = named(new QLabel(form_), name);
+        label->setFont(valueFont_);
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setMargin(1);
+        label->resize(valueWidth_, kLineHeight);
+        return label;
+    }
+
+    QLineEdit* box(const char* name, int width)
+    {
+        auto* edit = named(new QLineEdit(form_), name);
+        edit->resize(width, kLineHeight);
+        return edit;
+    }
+
+    // An editable value that the calculations fill, as wide as a value label
+    // plus the box's own margins.
+    QLineEdit* valueBox(const char* name)
+    {
+        QLineEdit* edit = box(name, valueWidth_ + 6);
+        edit->setFont(valueFont_);
+        return edit;
+    }
+
+    QPushButton* button(const char* name, const QString& text, int width, int height)
+    {
+        auto* button = named(new QPushButton(text, form_), name);
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        button->resize(width, height);
+        return button;
+    }
+
+    void separator(int y)
+    {
+        auto* line = new QFrame(form_);
+        line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+        line->setGeometry(kLeft, y, kRight - kLeft, 2);
+    }
+
+private:
+    template <typename W>
+    W* named(W* widget, const char* name)
+    {
+        widget->setObjectName(QLatin1String(name));
+        return widget;
+    }
+
+    QWidget* form_;
+    QFont valueFont_;
+    int valueWidth_ = 0;
+};
+
+using Group = std::vector<QWidget*>;
+
+int groupWidth(const Group& group, int gap)
+{
+    int width = 0;
+    for (QWidget* widget : group)
+        width += widget->width();
+    return width + gap * (static_cast<int>(group.size()) - 1);
+}
+
+// Places the widgets of a group side by side from x, the given gap apart.
+int placeGroup(const Group& group, int x, int y, int gap)
+{
+    for (QWidget* widget : group) {
+        widget->move(x, y);
+        x += widget->width() + gap;
+    }
+    return x - gap;
+}
+
+// Places the groups of one line from the left to the right margin, the room
+// left over shared evenly between them.
+void spreadLine(int y, std::initializer_list<Group> groups)
+{
+    int total = 0;
+    for (const Group& group : groups)
+        total += groupWidth(group, kInnerGap);
+    const int count = static_cast<int>(groups.size());
+    const int space = count > 1 ? (kRight - kLeft - total) / (count - 1) : 0;
+    int x = count > 1 ? kLeft : (kLeft + kRight - total) / 2;
+    for (const Group& group : groups)
+        x = placeGroup(group, x, y, kInnerGap) + space;
+}
+
+// Places the groups of one line centred in the window, the given gap apart.
+void centreLine(int y, std::initializer_list<Group> groups, int gap)
+{
+    int total = gap * (static_cast<int>(groups.size()) - 1);
+    for (const Group& group : groups)
+        total += groupWidth(group, kInnerGap);
+    int x = (kLeft + kRight - total) / 2;
+    for (const Group& group : groups)
+        x = placeGroup(group, x, y, kInnerGap) + gap;
+}
+
+}  // namespace
+
+TransformerScreen::TransformerScreen(DesignRecord& record, QWidget* parent)
+    : QWidget(parent, Qt::Window), record_(record)
+{
+    setObjectName(QStringLiteral("Form4"));
+    setWindowTitle(QStringLiteral("Расчёт трансформатора"));
+    setFixedSize(728, 606);
+
+    // A compact type, so that sixteen results fit four lines.
+    QFont compact = font();
+    compact.setPointSizeF(8.25);
+    setFont(compact);
+
+    Controls make(this);
+
+    // Zone 1: the results of the stage and of the first pass.
+    constexpr int kRow1 = 12;
+    constexpr int kRowStep = 32;
+    spreadLine(kRow1, {
+        {make.caption("Label1", QStringLiteral("Pвых (Вт)")), make.value("Label2")},
+        {make.caption("Label3", QStringLiteral("К.П.Д. Вых. Трансформатора")), make.valueBox("Text6")},
+        {make.caption("Label5", QStringLiteral("Ra (Om)")), make.value("Label6")},
+        {make.caption("Label24", QStringLiteral("Rэг (Ом)")), make.value("Label25")},
+    });
+    spreadLine(kRow1 + kRowStep, {
+        {make.caption("Label7", QStringLiteral("Pрассеяния (Вт)")), make.value("Label8")},
+        {make.caption("Label9", QStringLiteral("К н. искажений %")), make.value("Label10")},
+        {make.caption("Label16", QStringLiteral("L1 (Гн)")), make.value("Label17")},
+        {make.caption("Label26", QStringLiteral("Bm (Гс)")), make.valueBox("Text7")},
+    });
+    spreadLine(kRow1 + 2 * kRowStep, {
+        {make.caption("Label11", QStringLiteral("Р потр (Вт)")), make.value("Label12")},
+        {make.caption("Label18", QStringLiteral("Требуемое сечение сердечника (см2)")), make.value("Label19")},
+        {make.caption("Label13", QStringLiteral("Ri (Ом)")), make.value("Label14")},
+    });
+    // The two secondary resistances stand one under the other beside "r2".
+    constexpr int kRow4 = kRow1 + 3 * kRowStep;
+    QLabel* r2a = make.value("Label44");
+    spreadLine(kRow4, {
+        {make.caption("Label29", QStringLiteral("Pэср(Вт)")), make.value("Label56")},
+        {make.caption("Label23", QStringLiteral("Ntrans1")), make.value("Label40")},
+        {make.caption("Label47", QStringLiteral("Ntrans2")), make.value("Label48")},
+        {make.caption("Label41", QStringLiteral("r1 (Ом)")), make.value("Label42")},
+        {make.caption("Label43", QStringLiteral("r2 (Ом)")), r2a},
+    });
+    make.value("Label49")->move(r2a->x(), kRow4 + kLineHeight + 2);
+
+    recalc_ = make.button("Command6", QStringLiteral("Пересчитать"), 150, 30);
+    recalc_->move((kLeft + kRight - recalc_->width()) / 2, 162);
+
+    make.separator(204);
+
+    // Zone 2: the chosen core.
+    QLabel* prompt = make.caption("Label15", QString());
+    QFont promptFont = prompt->font();
+    promptFont.setPointSizeF(12);
+    promptFont.setBold(true);
+    prompt->setFont(promptFont);
+    prompt->setAlignment(Qt::AlignCenter);
+    prompt->setGeometry(kLeft, 214, kRight - kLeft, 26);
+
+    constexpr int kBoxWidth = 80;
+    QLineEdit* section = make.box("Text1", kBoxWidth);
+    QLineEdit* window = make.box("Text2", kBoxWidth);
+    QLineEdit* fill = make.box("Text4", kBoxWidth);
+    QLineEdit* turnLength = make.box("Text3", kBoxWidth);
+    centreLine(252, {
+        {make.caption("Label20", QStringLiteral("Сечение сердечника (см2)")), section},
+        {make.caption("Label21", QStringLiteral("Площадь окна (см2)")), window},
+        {make.caption("Label55", QStringLiteral("Кзап")), fill},
+    }, 36);
+    centreLine(286, {{make.caption("Label22", QStringLiteral("Средняя длина витка (см) ")), turnLength}}, 0);
+
+    showTable_ = make.button("Command3", QStringLiteral("Показать таблицу"), 160, 30);
+    showTable_->move(70, 324);
+    next_ = make.button("Command1", QStringLiteral("Дальше"), 160, 30);
+    next_->move(kRight - 60 - next_->width(), 324);
+
+    make.separator(368);
+
+    // Zone 3: the windings. The primary and the secondary read as sentences
+    // whose values stand in common columns.
+    spreadLine(386, {
+        {make.caption("Label45", QStringLiteral("E1 (V)")), make.value("Label46")},
+        {make.caption("Label34", QStringLiteral("Индукция в выбранном сердечнике  (Гс)")), make.value("Label35")},
+    });
+
+    QLabel* primary = make.caption("Label28", QStringLiteral("первичная обмотка 2 части по"));
+    QLabel* secondary = make.caption("Label31", QStringLiteral("вторичная обмотка"));
+    const int captionWidth = std::max(primary->width(), secondary->width());
+    primary->resize(captionWidth, kLineHeight);
+    secondary->resize(captionWidth, kLineHeight);
+
+    QLineEdit* turns = make.valueBox("Text5");
+    placeGroup({primary, turns, make.caption("Label30", QStringLiteral("витков")), make.value("Label36"),
+                make.caption("Label37", QStringLiteral("мм"))},
+               kLeft, 436, kInnerGap);
+
+    // Label50 is a box one character wide and one line high: of "+ витков"
+    // only the large plus shows.
+    QLabel* plus = make.caption("Label50", QStringLiteral("+ витков"));
+    QFont plusFont = plus->font();
+    plusFont.setPointSizeF(13.5);
+    plusFont.setBold(true);
+    plus->setFont(plusFont);
+    const QFontMetrics plusMetrics(plusFont);
+    plus->resize(plusMetrics.horizontalAdvance(QLatin1Char('+')), plusMetrics.height());
+
+    constexpr int kSecondaryRow = 476;
+    QLabel* secondaryTurnsValue = make.value("Label32");
+    secondaryTurnsValue->resize(turns->width(), kLineHeight);
+    const Group secondaryTurns{secondary, secondaryTurnsValue, make.caption("Label33", QStringLiteral("витков")),
+                               make.value("Label38"), make.caption("Label39", QStringLiteral("мм"))};
+    const int plusX = placeGroup(secondaryTurns, kLeft, kSecondaryRow, kInnerGap) + 10;
+    plus->move(plusX, kSecondaryRow + (kLineHeight - plus->height()) / 2);
+    placeGroup({make.value("Label51"), make.caption("Label52", QStringLiteral("витков ")), make.value("Label53"),
+                make.caption("Label54", QStringLiteral("мм"))},
+               plusX + plus->width() + kInnerGap, kSecondaryRow, kInnerGap);
+
+    QFont boldFont = font();
+    boldFont.setBold(true);
+    recalcWindings_ = make.button("Command4", QStringLiteral("Пересчитать"), 160, 36);
+    recalcWindings_->setFont(boldFont);
+    save_ = make.button("Command5", QStringLiteral("Сохранить"), 160, 36);
+    save_->setFont(boldFont);
+    exit_ = make.button("Command2", QStringLiteral("Выход"), 160, 36);
+    QFont exitFont = font();
+    exitFont.setPointSizeF(13.5);
+    exit_->setFont(exitFont);
+    recalcWindings_->move(40, 552);
+    save_->move((kLeft + kRight - save_->width()) / 2, 552);
+    exit_->move(728 - 40 - exit_->width(), 552);
+
+    // Tab order; Tab from the last control returns to Text1.
+    QWidget* const order[] = {section, window, turnLength, next_,     exit_,                 showTable_, fill,
+                              turns,   recalcWindings_, save_, findChild<QLineEdit*>(QStringLiteral("Text6")),
+                              findChild<QLineEdit*>(QStringLiteral("Text7")), recalc_};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    firstFocus_ = section;
+
+    // The core boxes follow the typing into the record.
+    const std::pair<QLineEdit*, float DesignRecord::*> bindings[] = {
+        {section, &DesignRecord::S}, {window, &DesignRecord::Sw}, {turnLength, &DesignRecord::Lw}};
+    for (const auto& [edit, field] : bindings) {
+        connect(edit, &QLineEdit::textChanged, this,
+                [this, field](const QString& text) { StoreParsed(record_.*field, text.toStdString()); });
+    }
+}
+
+void TransformerScreen::showEvent(QShowEvent* event)
+{
+    if (!placed_) {
+        placed_ = true;
+        if (QScreen* where = screen())
+            setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), where->availableGeometry()));
+    }
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        firstFocus_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TransformerScreen::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    emit closeRequested();
+}
+
+}  // namespace otcalc
