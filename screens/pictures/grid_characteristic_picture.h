@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QSize>
+#include <QWidget>
+
+namespace otcalc {
+
+// The grid characteristic of the sample beam power valve at Ua = Uэ = 170 V
+// with the construction that finds the grid bias: a straight line laid along
+// the straight upper part of the curve meets the voltage axis at -Uc0.
+// Painted on a logical 313 × 401 canvas that is scaled to fill the widget.
+class GridCharacteristicPicture : public QWidget {
+    Q_OBJECT
+public:
+    explicit GridCharacteristicPicture(QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+
+    static constexpr QSize kCanvas{313, 401};
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace otcalc
