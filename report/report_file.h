@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/design_record.h"
+#include "engine/fault.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace otcalc {
+
+// The 40 lines of the report, UTF-8 and without line ends, in their fixed
+// order: each label followed directly by its value text (" 12.5 ", or "-2.5 "
+// for a negative value), two values on the load, ratio and secondary
+// resistance lines, and the bare heading "Трансформатор" on line 22.
+//
+// Values are written as the record holds them. Three are computed here as
+// 32-bit values: 2 × IaDC and 4 × Reg, each followed by a fault check, and
+// √M2 without one (a negative M2 gives NaN). On a fault `lines` keeps the
+// lines written before it and the fault is returned.
+Outcome buildReportLines(const DesignRecord& record, std::string_view decimalSeparator,
+                         std::vector<std::string>& lines);
+
+// The lines as Windows-1251 bytes, each one (the last too) ending in CR LF.
+QByteArray encodeReport(const std::vector<std::string>& lines);
+
+// Writes `bytes` to `path` atomically: the file is either the complete new
+// report or, on any failure, left exactly as it was. Gives the reason of a
+// failure, nothing on success.
+std::optional<QString> writeReportFile(const QString& path, const QByteArray& bytes);
+
+// Why a report could not be saved.
+struct SaveError {
+    QString reason;
+};
+
+// The whole save after a file name has been chosen: builds the report of
+// `record`, encodes it and writes it to `path`. An arithmetic fault writes
+// nothing and gives the phrase that names it.
+std::optional<SaveError> saveReportFile(const QString& path, const DesignRecord& record,
+                                        std::string_view decimalSeparator);
+
+}  // namespace otcalc
