@@ -1,0 +1,31 @@
+#include "report_saving.h"
+
+#include "report/report_file.h"
+#include "save_report_dialog.h"
+
+#include <QDir>
+#include <QMessageBox>
+
+namespace otcalc {
+
+void saveReport(QWidget* parent, const DesignRecord& record, const QString& decimalSeparator)
+{
+    QString path;
+    {
+        SaveReportDialog dialog(parent);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        path = dialog.chosenPath();
+    }
+    if (path.isEmpty())
+        return;
+
+    const std::string separator = decimalSeparator.toStdString();
+    if (const std::optional<SaveError> error = saveReportFile(path, record, separator)) {
+        QMessageBox::warning(parent, QStringLiteral("Сохранение отчёта"),
+                             QStringLiteral("Не удалось сохранить отчёт в файл\n%1\n%2")
+                                 .arg(QDir::toNativeSeparators(path), error->reason));
+    }
+}
+
+}  // namespace otcalc

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/design_record.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace otcalc {
+
+// "Сохранить": asks for a file name and writes the report of `record` there.
+// A cancel does nothing at all. Any failure - a fault in a computed line, a
+// file that cannot be created or written - leaves an existing file as it was
+// and is told in a warning that names the file and the reason. The record is
+// only read.
+void saveReport(QWidget* parent, const DesignRecord& record, const QString& decimalSeparator);
+
+}  // namespace otcalc

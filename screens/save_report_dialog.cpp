@@ -1,0 +1,54 @@
+#include "save_report_dialog.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+
+namespace otcalc {
+
+SaveReportDialog::SaveReportDialog(QWidget* parent) : QFileDialog(parent)
+{
+    setObjectName(QStringLiteral("CommonDialog1"));
+    // Qt's own dialog, so that the behaviour below is the same everywhere.
+    setOption(QFileDialog::DontUseNativeDialog, true);
+    setOption(QFileDialog::DontConfirmOverwrite, true);
+    setAcceptMode(QFileDialog::AcceptSave);
+    setFileMode(QFileDialog::AnyFile);
+    setDefaultSuffix(QString());
+    setNameFilter(kFilterText);
+    // setNameFilter() trims the text it lists; the file type is listed with
+    // its leading blank. Only the shown text changes, the pattern stays *.txt.
+    if (auto* types = findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+        if (types->count() == 1)
+            types->setItemText(0, kFilterText);
+    }
+    // Qt's dialog has no read-only check box, so there is none to hide.
+
+    connect(this, &QFileDialog::fileSelected, this,
+            [this](const QString& file) { chosen_ = QFileInfo(file).absoluteFilePath(); });
+}
+
+void SaveReportDialog::accept()
+{
+    const QStringList files = selectedFiles();
+    auto* nameEdit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    const bool goingUp = nameEdit && nameEdit->text() == QLatin1String("..");
+    if (!files.isEmpty() && !goingUp) {
+        const QFileInfo info(files.first());
+        if (!info.isDir() && !info.exists()) {
+            const QString path = QDir::toNativeSeparators(info.absoluteFilePath());
+            const auto answer = QMessageBox::question(
+                this, QStringLiteral("Сохранить как"),
+                QStringLiteral("%1\nЭтот файл не существует.\nСоздать его?").arg(path),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+            if (answer != QMessageBox::Yes)
+                return;  // stays open for another name
+        }
+    }
+    // Folders, "..", an existing file and a confirmed new one: Qt's own way.
+    QFileDialog::accept();
+}
+
+}  // namespace otcalc

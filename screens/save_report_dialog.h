@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QFileDialog>
+#include <QString>
+
+namespace otcalc {
+
+// CommonDialog1: the file-save dialog of the report. One file type,
+// " Text Files (*.txt)"; an existing file is replaced without a question; a
+// name of a file that does not exist yet is confirmed first ("no" keeps the
+// dialog open). No title, folder, initial name or default extension is set, so
+// a name typed without an extension is used exactly as typed.
+class SaveReportDialog : public QFileDialog {
+    Q_OBJECT
+public:
+    static inline const QString kFilterText = QStringLiteral(" Text Files (*.txt)");
+
+    explicit SaveReportDialog(QWidget* parent = nullptr);
+
+    // The full absolute path of the confirmed file; empty until one is.
+    QString chosenPath() const { return chosen_; }
+
+protected:
+    void accept() override;
+
+private:
+    QString chosen_;
+};
+
+}  // namespace otcalc

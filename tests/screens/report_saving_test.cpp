@@ -1,0 +1,362 @@
+// "Сохранить" as the user meets it: the save dialog, its create question, the
+// file on disk and the warning on a failure. Every modal window is answered
+// by a ModalWatcher in strict mode, so an unasked-for window fails the test.
+
+#include "engine/design_record.h"
+#include "engine/fault.h"
+#include "screens/modal_watcher.h"
+#include "screens/report_saving.h"
+#include "screens/save_report_dialog.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <memory>
+#include <optional>
+#include <sys/resource.h>
+
+using otcalc::DesignRecord;
+using otcalc::ModalEvent;
+
+namespace {
+
+// The record right after the transformer's first pass; its report is the
+// hand-written first_pass_point.txt.
+DesignRecord afterFirstPass()
+{
+    DesignRecord r;
+    r.Iam = 200;
+    r.Ia0 = 20;
+    r.IaPrime = 110;
+    r.IaDC = 60;
+    r.Xi = 0.8f;
+    r.Ua0 = 250;
+    r.Uamin = 50;
+    r.Fn = 50;
+    r.Ntubes = 1;
+    r.Db = 1;
+    r.Rn1 = 8;
+    r.Rn2 = 16;
+    r.Raa = 4000;
+    r.Ri = 25000;
+    r.Pout = 9.5f;
+    r.Pcons = 19;
+    r.PeAvg = 0.75f;
+    r.Pa = 5.5f;
+    r.Eta = 0.8f;
+    r.Kh = 2.5f;
+    r.Reg = 1500;
+    r.Bmax = 9000;
+    r.M2 = 1.5625f;
+    r.L1 = 30;
+    r.Ntrans1 = 0.05f;
+    r.Ntrans2 = 0.075f;
+    r.r1 = 120;
+    r.r2a = 0.2f;
+    r.r2b = 0.4f;
+    return r;
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+QByteArray expectedReport()
+{
+    return readFile(QStringLiteral(OTCALC_REPORT_TEST_DATA "/first_pass_point.txt"));
+}
+
+const QByteArray kOldReport = QByteArray("an older report, longer than nothing\r\n").repeated(60);
+
+QStringList kinds(const QList<ModalEvent>& events)
+{
+    QStringList names;
+    for (const ModalEvent& event : events)
+        names << ModalEvent::kindName(event.kind) + u' ' + event.answer;
+    return names;
+}
+
+QString transcript(const QList<ModalEvent>& events)
+{
+    QStringList lines;
+    for (const ModalEvent& event : events)
+        lines << event.toScriptLine();
+    return lines.join(u'\n');
+}
+
+// Files may not grow beyond `bytes` while it lives: writes past the limit
+// fail, for root too, as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = SIG_DFL;
+};
+
+}  // namespace
+
+class ReportSavingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void dialogListsTheTextFileType();
+
+    void cancelDoesNothing();
+    void newFileIsCreatedAfterTheQuestion_data();
+    void newFileIsCreatedAfterTheQuestion();
+    void noToTheQuestionKeepsTheDialogOpen_data();
+    void noToTheQuestionKeepsTheDialogOpen();
+    void existingFileIsReplacedWithoutAQuestion();
+
+    void failureIsToldAndLeavesTheOldFile_data();
+    void failureIsToldAndLeavesTheOldFile();
+
+    void unansweredDialogIsCancelledAndFlagged();
+
+private:
+    QString pathOf(const QString& name) const { return QDir(dir_->path()).filePath(name); }
+    QStringList filesInDir() const
+    {
+        return QDir(dir_->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+    void verifyNothingUnexpected() const
+    {
+        QVERIFY2(!watcher_->sawUnexpected(), qPrintable(transcript(watcher_->events())));
+    }
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<otcalc::ModalWatcher> watcher_;
+};
+
+void ReportSavingTest::initTestCase()
+{
+    // The file dialog keeps its history in the settings: not in the real ones.
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(!expectedReport().isEmpty());
+}
+
+void ReportSavingTest::init()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    watcher_ = std::make_unique<otcalc::ModalWatcher>();
+    watcher_->setStrict(true);
+    watcher_->start();
+}
+
+void ReportSavingTest::cleanup()
+{
+    watcher_->stop();
+    watcher_.reset();
+    dir_.reset();
+}
+
+void ReportSavingTest::dialogListsTheTextFileType()
+{
+    otcalc::SaveReportDialog dialog;
+    const auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    QVERIFY(types);
+    QCOMPARE(types->count(), 1);
+    // Listed with its leading blank, which Qt would trim.
+    QCOMPARE(types->itemText(0), QStringLiteral(" Text Files (*.txt)"));
+    QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptSave);
+}
+
+void ReportSavingTest::cancelDoesNothing()
+{
+    watcher_->cancelFileDialog();
+    otcalc::saveReport(nullptr, afterFirstPass(), QStringLiteral("."));
+
+    QCOMPARE(kinds(watcher_->events()), QStringList{QStringLiteral("file cancel")});
+    QCOMPARE(filesInDir(), QStringList{});
+    verifyNothingUnexpected();
+}
+
+void ReportSavingTest::newFileIsCreatedAfterTheQuestion_data()
+{
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("with .txt") << QStringLiteral("report.txt");
+    // No extension is added, and another one is not replaced.
+    QTest::newRow("without an extension") << QStringLiteral("report");
+    QTest::newRow("another extension") << QStringLiteral("report.dat");
+    QTest::newRow("Cyrillic name with blanks") << QStringLiteral("отчёт 6П3С");
+}
+
+void ReportSavingTest::newFileIsCreatedAfterTheQuestion()
+{
+    QFETCH(QString, name);
+    const QString path = pathOf(name);
+
+    watcher_->answerFileDialog(path);
+    watcher_->answerQuestion(true);
+    otcalc::saveReport(nullptr, afterFirstPass(), QStringLiteral("."));
+
+    const QList<ModalEvent> events = watcher_->events();
+    QCOMPARE(kinds(events), (QStringList{QStringLiteral("file accept"), QStringLiteral("question yes")}));
+    QVERIFY2(events.at(1).text.contains(QDir::toNativeSeparators(path)), qPrintable(events.at(1).text));
+    QCOMPARE(filesInDir(), QStringList{name});
+    QCOMPARE(readFile(path), expectedReport());
+    verifyNothingUnexpected();
+}
+
+void ReportSavingTest::noToTheQuestionKeepsTheDialogOpen_data()
+{
+    QTest::addColumn<bool>("thenCreate");
+
+    QTest::newRow("then cancel") << false;
+    QTest::newRow("then yes") << true;
+}
+
+void ReportSavingTest::noToTheQuestionKeepsTheDialogOpen()
+{
+    QFETCH(bool, thenCreate);
+    const QString path = pathOf(QStringLiteral("report.txt"));
+
+    watcher_->answerFileDialog(path);
+    watcher_->answerQuestion(false);
+    if (thenCreate) {
+        watcher_->answerFileDialog(path);
+        watcher_->answerQuestion(true);
+    } else {
+        watcher_->cancelFileDialog();
+    }
+    otcalc::saveReport(nullptr, afterFirstPass(), QStringLiteral("."));
+
+    // The same dialog is answered a second time: it stayed open after "no".
+    QStringList expected{QStringLiteral("file accept"), QStringLiteral("question no")};
+    if (thenCreate)
+        expected << QStringLiteral("file accept") << QStringLiteral("question yes");
+    else
+        expected << QStringLiteral("file cancel");
+    QCOMPARE(kinds(watcher_->events()), expected);
+    if (thenCreate) {
+        QCOMPARE(filesInDir(), QStringList{QStringLiteral("report.txt")});
+        QCOMPARE(readFile(path), expectedReport());
+    } else {
+        QCOMPARE(filesInDir(), QStringList{});
+    }
+    verifyNothingUnexpected();
+}
+
+void ReportSavingTest::existingFileIsReplacedWithoutAQuestion()
+{
+    const QString path = pathOf(QStringLiteral("report.txt"));
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(kOldReport);
+    }
+
+    watcher_->answerFileDialog(path);
+    otcalc::saveReport(nullptr, afterFirstPass(), QStringLiteral("."));
+
+    // A question here (create or overwrite) would be unexpected in strict mode.
+    QCOMPARE(kinds(watcher_->events()), QStringList{QStringLiteral("file accept")});
+    QCOMPARE(readFile(path), expectedReport());
+    QCOMPARE(filesInDir(), QStringList{QStringLiteral("report.txt")});
+    verifyNothingUnexpected();
+}
+
+void ReportSavingTest::failureIsToldAndLeavesTheOldFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("existing");  // an older report is there
+    QTest::addColumn<bool>("diskFull");
+    QTest::addColumn<bool>("overflow");  // 2 × IaDC beyond the 32-bit range
+
+    QTest::newRow("folder that does not exist") << QStringLiteral("missing/report.txt") << false << false << false;
+    QTest::newRow("disk full over an older report") << QStringLiteral("report.txt") << true << true << false;
+    QTest::newRow("overflow over an older report") << QStringLiteral("report.txt") << true << false << true;
+    QTest::newRow("overflow, new name") << QStringLiteral("report.txt") << false << false << true;
+}
+
+void ReportSavingTest::failureIsToldAndLeavesTheOldFile()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, existing);
+    QFETCH(bool, diskFull);
+    QFETCH(bool, overflow);
+    const QString path = pathOf(name);
+
+    if (existing) {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(kOldReport);
+    }
+    const QStringList before = filesInDir();
+    DesignRecord record = afterFirstPass();
+    if (overflow)
+        record.IaDC = 3e38f;
+
+    watcher_->answerFileDialog(path);
+    if (!existing)
+        watcher_->answerQuestion(true);
+    {
+        std::optional<FileSizeLimit> limit;
+        if (diskFull)
+            limit.emplace(64);
+        otcalc::saveReport(nullptr, record, QStringLiteral("."));
+    }
+
+    const QList<ModalEvent> events = watcher_->events();
+    QVERIFY2(!events.isEmpty(), "no dialog was shown");
+    const ModalEvent told = events.last();
+    QCOMPARE(told.kind, ModalEvent::Kind::Message);
+    QVERIFY2(told.text.contains(QDir::toNativeSeparators(path)), qPrintable(told.toScriptLine()));
+    if (overflow) {
+        const std::string_view phrase = otcalc::faultPhrase(otcalc::FaultKind::Overflow);
+        QVERIFY2(told.text.contains(QString::fromUtf8(phrase.data(), static_cast<qsizetype>(phrase.size()))),
+                 qPrintable(told.toScriptLine()));
+    }
+    QCOMPARE(events.size(), existing ? 2 : 3);  // the dialog, its question, the warning
+
+    QCOMPARE(filesInDir(), before);
+    if (existing)
+        QCOMPARE(readFile(path), kOldReport);
+    verifyNothingUnexpected();
+}
+
+void ReportSavingTest::unansweredDialogIsCancelledAndFlagged()
+{
+    // Nothing queued: the watcher must not leave the dialog hanging.
+    otcalc::saveReport(nullptr, afterFirstPass(), QStringLiteral("."));
+
+    const QList<ModalEvent> events = watcher_->takeEvents();
+    QCOMPARE(kinds(events), QStringList{QStringLiteral("file cancel")});
+    QVERIFY(events.first().unexpected);
+    QCOMPARE(events.first().toScriptLine(), QStringLiteral("file cancel (unexpected)"));
+    QCOMPARE(filesInDir(), QStringList{});
+}
+
+QTEST_MAIN(ReportSavingTest)
+#include "report_saving_test.moc"
