@@ -10,10 +10,12 @@
 #include "start_screen.h"
 #include "transformer_screen.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QWindow>
 
 namespace otcalc {
 
@@ -33,6 +35,14 @@ ScreenFlow::ScreenFlow(DesignRecord& record, QObject* parent)
       separator_(QLocale::system().decimalPoint())
 {
     qRegisterMetaType<otcalc::Fault>();
+    // A window the user clicks into comes to the front too.
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
+        for (const QString& name : windowNames()) {
+            QWidget* window = loadedWindow(name);
+            if (focused && window && window->windowHandle() == focused)
+                toFront(window);
+        }
+    });
 }
 
 ScreenFlow::~ScreenFlow()
@@ -132,10 +142,29 @@ void ScreenFlow::showCoreNoticeAndHideTransformerScreen()
 
 // ---- Window operations ----
 
+QWidget* ScreenFlow::frontWindow() const
+{
+    for (auto it = stacking_.crbegin(); it != stacking_.crend(); ++it) {
+        if (*it && (*it)->isVisible())
+            return *it;
+    }
+    return nullptr;
+}
+
+void ScreenFlow::toFront(QWidget* window)
+{
+    stacking_.removeAll(window);
+    stacking_.removeAll(nullptr);
+    stacking_.append(window);
+}
+
 void ScreenFlow::bringUp(QWidget* window)
 {
+    toFront(window);
     window->show();
-    window->raise();
+    // The offscreen platform has no stacking and says so at every raise.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        window->raise();
     window->activateWindow();
 }
 

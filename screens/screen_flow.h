@@ -4,6 +4,7 @@
 #include "engine/design_record.h"
 #include "engine/design_view.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -41,6 +42,8 @@ public:
     // The loaded window of that name (Form1 … Form6), or null.
     QWidget* loadedWindow(const QString& name) const;
     static QStringList windowNames();
+    // The visible window in front of the others, or null.
+    QWidget* frontWindow() const;
     bool hasEnded() const { return ended_; }
 
     // DesignView.
@@ -63,6 +66,7 @@ private:
     void showCoreNotice();
     void showCoreTable();
     void bringUp(QWidget* window);
+    void toFront(QWidget* window);
     void unloadInputScreen();
     void end();
 
@@ -89,6 +93,9 @@ private:
     bool ended_ = false;
     // The stage has produced results that the first pass has not yet seen.
     bool freshStageResults_ = false;
+
+    // Windows from back to front, as they were last brought up or activated.
+    QList<QPointer<QWidget>> stacking_;
 
     QPointer<StartScreen> start_;
     QPointer<InputScreen> input_;

@@ -1,0 +1,297 @@
+#include "script_runner.h"
+
+#include "engine/design_record.h"
+#include "screens/modal_watcher.h"
+#include "screens/screen_flow.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextStream>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace otcalc {
+
+namespace {
+
+// The words of one command line: bare words, and texts in double quotes with
+// \" and \\ escapes. Nothing when the quotes do not close.
+std::optional<QStringList> splitWords(const QString& line, QList<bool>& wasQuoted)
+{
+    QStringList words;
+    qsizetype i = 0;
+    while (i < line.size()) {
+        if (line[i].isSpace()) {
+            ++i;
+            continue;
+        }
+        QString word;
+        if (line[i] == u'"') {
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                const QChar c = line[i++];
+                if (c == u'"') {
+                    closed = true;
+                    break;
+                }
+                if (c == u'\\' && i < line.size() && (line[i] == u'"' || line[i] == u'\\'))
+                    word += line[i++];
+                else
+                    word += c;
+            }
+            if (!closed)
+                return std::nullopt;
+            wasQuoted << true;
+        } else {
+            while (i < line.size() && !line[i].isSpace())
+                word += line[i++];
+            wasQuoted << false;
+        }
+        words << word;
+    }
+    return words;
+}
+
+QString recordValue(float value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("nan");
+    if (std::isinf(value))
+        return value < 0 ? QStringLiteral("-inf") : QStringLiteral("inf");
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return QString::fromLatin1(buffer, result.ptr - buffer);
+}
+
+// Labels, then text boxes, each by number.
+bool controlOrder(const QWidget* a, const QWidget* b)
+{
+    static const QRegularExpression name(QStringLiteral("^(Label|Text)(\\d+)$"));
+    const auto ma = name.match(a->objectName());
+    const auto mb = name.match(b->objectName());
+    if (ma.captured(1) != mb.captured(1))
+        return ma.captured(1) == QLatin1String("Label");
+    return ma.captured(2).toInt() < mb.captured(2).toInt();
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(ScreenFlow& flow, ModalWatcher& watcher, const DesignRecord& record, QTextStream& out)
+    : flow_(flow), watcher_(watcher), record_(record), out_(out)
+{
+}
+
+QString ScriptRunner::quoted(const QString& text)
+{
+    QString result = QStringLiteral("\"");
+    for (const QChar c : text) {
+        if (c == u'"')
+            result += QStringLiteral("\\\"");
+        else if (c == u'\\')
+            result += QStringLiteral("\\\\");
+        else if (c == u'\n')
+            result += QStringLiteral("\\n");
+        else
+            result += c;
+    }
+    return result + u'"';
+}
+
+int ScriptRunner::play(const QStringList& lines)
+{
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        const QString line = lines[n].trimmed();
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        if (const auto reason = run(line)) {
+            out_ << "error " << (n + 1) << ": " << *reason << Qt::endl;
+            return 2;
+        }
+        QApplication::processEvents();
+        if (flow_.hasEnded()) {
+            out_ << "ended" << Qt::endl;
+            return 0;
+        }
+    }
+    return 0;
+}
+
+QWidget* ScriptRunner::visibleWindow(const QString& name, QString& reason) const
+{
+    if (!ScreenFlow::windowNames().contains(name)) {
+        reason = QStringLiteral("no window %1").arg(name);
+        return nullptr;
+    }
+    QWidget* window = flow_.loadedWindow(name);
+    if (!window || !window->isVisible()) {
+        reason = QStringLiteral("window %1 is not visible").arg(name);
+        return nullptr;
+    }
+    return window;
+}
+
+std::optional<QString> ScriptRunner::run(const QString& line)
+{
+    QList<bool> wasQuoted;
+    const auto parsed = splitWords(line, wasQuoted);
+    if (!parsed)
+        return QStringLiteral("unclosed quote");
+    const QStringList& w = *parsed;
+    const QString command = w[0];
+    const auto arguments = [&](qsizetype count, bool lastQuoted) -> std::optional<QString> {
+        if (w.size() != count + 1)
+            return QStringLiteral("%1 takes %2 argument(s)").arg(command).arg(count);
+        if (lastQuoted && count > 0 && !wasQuoted.last())
+            return QStringLiteral("%1 wants its text in double quotes").arg(command);
+        return std::nullopt;
+    };
+
+    // W.C: a visible window and one of its controls.
+    QString reason;
+    const auto control = [&](const QString& target) -> QWidget* {
+        const qsizetype dot = target.indexOf(u'.');
+        if (dot < 0) {
+            reason = QStringLiteral("%1 is not WINDOW.CONTROL").arg(target);
+            return nullptr;
+        }
+        QWidget* window = visibleWindow(target.left(dot), reason);
+        if (!window)
+            return nullptr;
+        auto* widget = window->findChild<QWidget*>(target.mid(dot + 1));
+        if (!widget)
+            reason = QStringLiteral("no control %1").arg(target);
+        return widget;
+    };
+    const auto textBox = [&](const QString& target) -> QLineEdit* {
+        QWidget* widget = control(target);
+        auto* box = qobject_cast<QLineEdit*>(widget);
+        if (widget && !box)
+            reason = QStringLiteral("%1 is not a text box").arg(target);
+        return box;
+    };
+
+    if (command == QLatin1String("type") || command == QLatin1String("paste")) {
+        if (auto bad = arguments(2, true))
+            return bad;
+        QLineEdit* box = textBox(w[1]);
+        if (!box)
+            return reason;
+        box->setFocus();
+        if (command == QLatin1String("type")) {
+            box->end(false);
+            QTest::keyClicks(box, w[2]);
+        } else {
+            box->selectAll();
+            box->insert(w[2]);
+        }
+        return std::nullopt;
+    }
+    if (command == QLatin1String("erase")) {
+        if (auto bad = arguments(1, false))
+            return bad;
+        QLineEdit* box = textBox(w[1]);
+        if (!box)
+            return reason;
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        return std::nullopt;
+    }
+    if (command == QLatin1String("click")) {
+        if (auto bad = arguments(1, false))
+            return bad;
+        QWidget* widget = control(w[1]);
+        if (!widget)
+            return reason;
+        auto* button = qobject_cast<QPushButton*>(widget);
+        if (!button)
+            return QStringLiteral("%1 is not a button").arg(w[1]);
+        QTest::mouseClick(button, Qt::LeftButton);
+        return std::nullopt;
+    }
+    if (command == QLatin1String("close")) {
+        if (auto bad = arguments(1, false))
+            return bad;
+        QWidget* window = visibleWindow(w[1], reason);
+        if (!window)
+            return reason;
+        window->close();
+        return std::nullopt;
+    }
+    if (command == QLatin1String("save-as")) {
+        if (auto bad = arguments(1, false))
+            return bad;
+        if (!wasQuoted[1] && w[1] == QLatin1String("cancel"))
+            watcher_.cancelFileDialog();
+        else if (wasQuoted[1])
+            watcher_.answerFileDialog(w[1]);
+        else
+            return QStringLiteral("save-as takes \"PATH\" or cancel");
+        return std::nullopt;
+    }
+    if (command == QLatin1String("shot")) {
+        if (auto bad = arguments(2, true))
+            return bad;
+        QWidget* window = visibleWindow(w[1], reason);
+        if (!window)
+            return reason;
+        if (!window->grab().save(w[2], "PNG"))
+            return QStringLiteral("cannot write %1").arg(w[2]);
+        return std::nullopt;
+    }
+    if (command == QLatin1String("dump")) {
+        if (auto bad = arguments(0, false))
+            return bad;
+        dump();
+        return std::nullopt;
+    }
+    return QStringLiteral("unknown command %1").arg(command);
+}
+
+void ScriptRunner::dump()
+{
+    const QStringList names = ScreenFlow::windowNames();
+    for (const QString& name : names) {
+        QWidget* window = flow_.loadedWindow(name);
+        const char* state = !window ? "unloaded" : window->isVisible() ? "visible" : "hidden";
+        out_ << "window " << name << ' ' << state << '\n';
+    }
+    QWidget* front = flow_.frontWindow();
+    out_ << "front " << (front ? front->objectName() : QStringLiteral("none")) << '\n';
+
+    static const QRegularExpression controlName(QStringLiteral("^(Label|Text)\\d+$"));
+    for (const QString& name : names) {
+        QWidget* window = flow_.loadedWindow(name);
+        if (!window)
+            continue;
+        QList<QWidget*> controls;
+        for (QWidget* child : window->findChildren<QWidget*>()) {
+            if ((qobject_cast<QLabel*>(child) || qobject_cast<QLineEdit*>(child)) &&
+                controlName.match(child->objectName()).hasMatch())
+                controls << child;
+        }
+        std::sort(controls.begin(), controls.end(), controlOrder);
+        for (QWidget* c : controls) {
+            const auto* label = qobject_cast<QLabel*>(c);
+            const QString text = label ? label->text() : qobject_cast<QLineEdit*>(c)->text();
+            out_ << name << '.' << c->objectName() << ' ' << quoted(text) << '\n';
+        }
+    }
+
+    for (const FloatField& field : kFloatFields) {
+        out_ << "record " << QLatin1String(field.name.data(), field.name.size()) << ' '
+             << recordValue(record_.*field.member) << '\n';
+        if (field.name == "U2")
+            out_ << "record Ntubes " << record_.Ntubes << '\n';
+    }
+    out_ << "end dump" << Qt::endl;
+}
+
+}  // namespace otcalc

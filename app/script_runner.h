@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QTextStream;
+class QWidget;
+
+namespace otcalc {
+
+class ModalWatcher;
+class ScreenFlow;
+struct DesignRecord;
+
+// Plays a script of user input on the real windows: typing, erasing and
+// pasting into boxes, clicks on buttons, close boxes, answers for the save
+// dialog, pictures of windows and dumps of the whole state. One command a
+// line; blank lines and lines starting with '#' are skipped.
+class ScriptRunner {
+public:
+    ScriptRunner(ScreenFlow& flow, ModalWatcher& watcher, const DesignRecord& record, QTextStream& out);
+
+    // Plays the lines until they run out, the application ends (prints
+    // "ended", status 0) or a command fails (prints "error LINE: REASON",
+    // status 2). Returns the exit status.
+    int play(const QStringList& lines);
+
+    // A text in double quotes with \", \\ and \n escaped, as the output and
+    // the dumps write it.
+    static QString quoted(const QString& text);
+
+private:
+    // Runs one command; the reason when it cannot.
+    std::optional<QString> run(const QString& line);
+    void dump();
+    QWidget* visibleWindow(const QString& name, QString& reason) const;
+
+    ScreenFlow& flow_;
+    ModalWatcher& watcher_;
+    const DesignRecord& record_;
+    QTextStream& out_;
+};
+
+}  // namespace otcalc
