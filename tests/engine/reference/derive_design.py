@@ -180,7 +180,62 @@ def design(core):
     return r, labels, (out2, lab2), recalc
 
 
+REPORT_LABELS = [
+    'Iam (mA) - ', 'Ia0 (mA) - ', "I'a (mA) - ", 'Постоянная составляющая анодного тока (мА) -',
+    'Коэффициент использования анодного напряжения - ', 'Ua0 (V) - ', 'Uamin (V) -', 'Fn (Hz) - ',
+    'Количество ламп в плече -', 'Ослабление усиления на Fn (дБ)-', 'Сопротивления нагрузки (Ом)-',
+    'Raa (Om) -', 'Внутреннее сопротивление одного плеча (Ом) -', 'Выходная мощность (Вт) -',
+    'Потребляемая мощность без учёта экранных сеток и накала (Вт) -',
+    'Средняя мощность, рассеиваемая экранной сеткой (Вт) -',
+    'Мощность, рассеиваемая анодом одной лампы (Вт) -',
+    'Ток в общем проводе без учёта тока экранных сеток (мА) -', 'КПД - ', 'Коэффициент гармоник (%) -',
+    'Сопротивление эквивалентного генератора (Ом) -', 'Трансформатор',
+    'Допустимая индукция в сердечнике (Гс) -', 'Коэффициент частотных искажений -',
+    'Требуемая индуктивность первичной обмотки (Гн) -',
+    'Сечение сердечника с учётом заполнения сталью (см^2) -', 'Площадь окна (см^2) -',
+    'Коэффициент заполнения окна медью -', 'Средняя длина витка (см) -', 'Коэффициенты трансформации -',
+    'Сопротивление первичной обмотки (Ом) -', 'Сопротивление вторичных обмоток (Ом) -',
+    'Индукция в выбранном сердечнике (Гс) -', 'ЭДС самоиндукции первичной обмотки (В) -',
+    'Число витков половины первичной обмотки (вит)-', 'Диаметром (мм) -',
+    'Число витков первой части вторичной обмотки (вит) -', 'Диаметром (мм) -',
+    'Число витков второй части вторичной обмотки (вит) -', 'Диаметром (мм) -',
+]
+
+
+def value_text(v, sep):
+    t = text(v).replace('.', sep)
+    return (t if t.startswith('-') else ' ' + t) + ' '
+
+
+def scripted_report(sep):
+    """The report saved by tests/scripts/whole_design.script: the large core,
+    then the windings recomputed from the turns shown in the box."""
+    r, _, (after_box, _), _ = design((f32(28.8), f32(18.7), f32(31.5), f32(0.3)))
+    r.update(after_box)
+    half = round_tenths(r['W1half'])
+    typed = dict(Iam=200, Ia0=20, IaPrime=110, Ua0=250, Uamin=50, Fn=50, Db=3, Rn1=8, Rn2=16,
+                 S=f32(28.8), Sw=f32(18.7), Lw=f32(31.5), Ri=10000)
+    r.update(typed)
+    values = [
+        [r['Iam']], [r['Ia0']], [r['IaPrime']], [r['IaDC']], [r['Xi']], [r['Ua0']], [r['Uamin']],
+        [r['Fn']], ['1'], [r['Db']], [r['Rn1'], r['Rn2']], [r['Raa']], [r['Ri']], [r['Pout']],
+        [r['Pcons']], [r['PeAvg']], [r['Pa']], [f32(2.0 * r['IaDC'])], [r['Eta']], [r['Kh']],
+        [f32(4.0 * r['Reg'])], [], [r['Bmax']], [f32(math.sqrt(r['M2']))], [r['L1']], [r['S']],
+        [r['Sw']], [r['Kfill']], [r['Lw']], [r['Ntrans1'], r['Ntrans2']], [r['r1']], [r['r2a'], r['r2b']],
+        [r['Bcore']], [r['E1']], [half], [r['D1']], [r['W2a']], [r['D2a']], [r['W2b']], [r['D2b']],
+    ]
+    lines = []
+    for label, vs in zip(REPORT_LABELS, values):
+        lines.append(label + ''.join(' ' + v + ' ' if isinstance(v, str) else value_text(v, sep) for v in vs))
+    return ''.join(line + '\r\n' for line in lines).encode('cp1251')
+
+
 if __name__ == '__main__':
+    import sys
+    if len(sys.argv) == 3 and sys.argv[1] == '--report':
+        # python3 derive_design.py --report , > expected report bytes
+        sys.stdout.buffer.write(scripted_report(sys.argv[2]))
+        sys.exit(0)
     for name, core in (('small core (УШ 19×28)', (f32(4.79), f32(4.02), f32(12.8), f32(0.3))),
                        ('large core (УШ 40×80)', (f32(28.8), f32(18.7), f32(31.5), f32(0.3)))):
         r, labels, (out2, lab2), recalc = design(core)

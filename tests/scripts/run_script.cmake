@@ -1,0 +1,30 @@
+# Plays one script with the real program and compares what it prints (with
+# its exit status appended) to the expected transcript; a report the script
+# saves is compared byte for byte to the expected report.
+#   -DPROGRAM=otcalc -DSCRIPT=x.script -DEXPECTED=x.out -DWORKDIR=dir
+#   [-DREPORT=name.txt -DEXPECTED_REPORT=file]
+file(REMOVE_RECURSE "${WORKDIR}")
+file(MAKE_DIRECTORY "${WORKDIR}")
+execute_process(
+  COMMAND "${PROGRAM}" --script "${SCRIPT}"
+  WORKING_DIRECTORY "${WORKDIR}"
+  OUTPUT_VARIABLE output
+  ERROR_VARIABLE errors
+  RESULT_VARIABLE status
+  TIMEOUT 120)
+# Paths under the working folder differ between machines.
+string(REPLACE "${WORKDIR}" "$WORKDIR" output "${output}")
+string(APPEND output "exit ${status}\n")
+file(WRITE "${WORKDIR}/actual.out" "${output}")
+file(READ "${EXPECTED}" expected)
+if(NOT output STREQUAL expected)
+  execute_process(COMMAND diff -u "${EXPECTED}" "${WORKDIR}/actual.out")
+  message(FATAL_ERROR "The transcript differs from ${EXPECTED}; stderr:\n${errors}")
+endif()
+if(DEFINED REPORT)
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${WORKDIR}/${REPORT}" "${EXPECTED_REPORT}"
+                  RESULT_VARIABLE differs)
+  if(differs)
+    message(FATAL_ERROR "${WORKDIR}/${REPORT} differs from ${EXPECTED_REPORT}")
+  endif()
+endif()
