@@ -2,11 +2,18 @@
 # its exit status appended) to the expected transcript; a report the script
 # saves is compared byte for byte to the expected report.
 #   -DPROGRAM=otcalc -DSCRIPT=x.script -DEXPECTED=x.out -DWORKDIR=dir
-#   [-DREPORT=name.txt -DEXPECTED_REPORT=file]
+#   [-DREPORT=name.txt -DEXPECTED_REPORT=file] [-DSTDIN=1: through standard input]
 file(REMOVE_RECURSE "${WORKDIR}")
 file(MAKE_DIRECTORY "${WORKDIR}")
+set(source "${SCRIPT}")
+set(input)
+if(STDIN)
+  set(source -)
+  set(input INPUT_FILE "${SCRIPT}")
+endif()
 execute_process(
-  COMMAND "${PROGRAM}" --script "${SCRIPT}"
+  COMMAND "${PROGRAM}" --script ${source}
+  ${input}
   WORKING_DIRECTORY "${WORKDIR}"
   OUTPUT_VARIABLE output
   ERROR_VARIABLE errors
