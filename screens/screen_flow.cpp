@@ -193,7 +193,14 @@ void ScreenFlow::showInputScreen()
 
 void ScreenFlow::unloadInputScreen()
 {
-    delete input_;
+    // Unloading often happens inside one of the window's own events (its
+    // button's click, its close box): it is gone for the flow at once and
+    // destroyed once that event has returned.
+    if (input_) {
+        input_->hide();
+        input_->deleteLater();
+        input_ = nullptr;
+    }
 }
 
 Outcome ScreenFlow::prepareTransformerScreen()
@@ -215,7 +222,8 @@ Outcome ScreenFlow::prepareTransformerScreen()
 
         freshStageResults_ = false;
         if (Outcome fault = RunTransformerFirstPass(context_)) {
-            delete transformer_;
+            transformer_->deleteLater();
+            transformer_ = nullptr;
             return fault;
         }
         return std::nullopt;
