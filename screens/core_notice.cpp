@@ -1,13 +1,11 @@
 #include "core_notice.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
 
 namespace otcalc {
 
-CoreNotice::CoreNotice(QWidget* parent) : QWidget(parent, Qt::Window)
+CoreNotice::CoreNotice(QWidget* parent) : FormWindow(Placement::WhereTheSystemPuts, parent)
 {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("Внимание !"));
@@ -29,24 +27,12 @@ CoreNotice::CoreNotice(QWidget* parent) : QWidget(parent, Qt::Window)
     large.setPointSizeF(18);
     ok_->setFont(large);
     ok_->setGeometry(170, 86, 140, 52);
+    setOpeningFocus(ok_);
 }
 
 void CoreNotice::runLoadAction()
 {
     sentence_->setText(QStringLiteral("Выберите сердечник с большим сечением"));
-}
-
-void CoreNotice::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!event->spontaneous())
-        ok_->setFocus(Qt::ActiveWindowFocusReason);
-}
-
-void CoreNotice::closeEvent(QCloseEvent* event)
-{
-    event->ignore();
-    emit closeRequested();
 }
 
 }  // namespace otcalc

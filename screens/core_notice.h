@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "form_window.h"
 
 class QLabel;
 class QPushButton;
@@ -8,7 +8,7 @@ class QPushButton;
 namespace otcalc {
 
 // Form5, "Внимание !": the chosen core is too small for the allowed induction.
-class CoreNotice : public QWidget {
+class CoreNotice : public FormWindow {
     Q_OBJECT
 public:
     explicit CoreNotice(QWidget* parent = nullptr);
@@ -18,14 +18,6 @@ public:
     void runLoadAction();
 
     QPushButton* okButton() const { return ok_; }  // Command1 "O'K"
-
-signals:
-    // The close box was used; the window itself stays as it is.
-    void closeRequested();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     QLabel* sentence_;

@@ -2,13 +2,11 @@
 
 #include "pictures/core_table_picture.h"
 
-#include <QCloseEvent>
 #include <QPushButton>
-#include <QShowEvent>
 
 namespace otcalc {
 
-CoreTableScreen::CoreTableScreen(QWidget* parent) : QWidget(parent, Qt::Window)
+CoreTableScreen::CoreTableScreen(QWidget* parent) : FormWindow(Placement::WhereTheSystemPuts, parent)
 {
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("Таблица"));
@@ -21,19 +19,7 @@ CoreTableScreen::CoreTableScreen(QWidget* parent) : QWidget(parent, Qt::Window)
     hide_ = new QPushButton(QStringLiteral("Скрыть"), this);
     hide_->setObjectName(QStringLiteral("Command1"));
     hide_->setGeometry(215, 672, 131, 40);
-}
-
-void CoreTableScreen::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!event->spontaneous())
-        hide_->setFocus(Qt::ActiveWindowFocusReason);
-}
-
-void CoreTableScreen::closeEvent(QCloseEvent* event)
-{
-    event->ignore();
-    emit closeRequested();
+    setOpeningFocus(hide_);
 }
 
 }  // namespace otcalc

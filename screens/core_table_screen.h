@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "form_window.h"
 
 class QPushButton;
 
@@ -10,20 +10,12 @@ class CoreTablePicture;
 
 // Form6, "Таблица": the reference table of standard shell cores, and a button
 // that hides it again.
-class CoreTableScreen : public QWidget {
+class CoreTableScreen : public FormWindow {
     Q_OBJECT
 public:
     explicit CoreTableScreen(QWidget* parent = nullptr);
 
     QPushButton* hideButton() const { return hide_; }  // Command1 "Скрыть"
-
-signals:
-    // The close box was used; the window itself stays as it is.
-    void closeRequested();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     CoreTablePicture* table_;

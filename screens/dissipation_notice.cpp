@@ -1,11 +1,7 @@
 #include "dissipation_notice.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
-#include <QShowEvent>
-#include <QStyle>
 
 namespace otcalc {
 
@@ -33,7 +29,7 @@ QPushButton* addButton(QWidget* parent, const char* name, const QString& text, i
 
 }  // namespace
 
-DissipationNotice::DissipationNotice(QWidget* parent) : QWidget(parent, Qt::Window)
+DissipationNotice::DissipationNotice(QWidget* parent) : FormWindow(Placement::CentredOnScreen, parent)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Ошибка !"));
@@ -46,29 +42,12 @@ DissipationNotice::DissipationNotice(QWidget* parent) : QWidget(parent, Qt::Wind
     back_ = addButton(this, "Command1", QStringLiteral("Назад"), 112);
     next_ = addButton(this, "Command2", QStringLiteral("Дальше"), 324);
     setTabOrder(back_, next_);
+    setOpeningFocus(back_);
 }
 
 void DissipationNotice::setDissipationText(const QString& text)
 {
     dissipation_->setText(text);
-}
-
-void DissipationNotice::showEvent(QShowEvent* event)
-{
-    if (!placed_) {
-        placed_ = true;
-        if (QScreen* where = screen())
-            setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), where->availableGeometry()));
-    }
-    QWidget::showEvent(event);
-    if (!event->spontaneous())
-        back_->setFocus(Qt::ActiveWindowFocusReason);
-}
-
-void DissipationNotice::closeEvent(QCloseEvent* event)
-{
-    event->ignore();
-    emit closeRequested();
 }
 
 }  // namespace otcalc

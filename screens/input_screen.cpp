@@ -3,13 +3,9 @@
 #include "engine/numeric_rules.h"
 #include "pictures/anode_characteristics_picture.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QShowEvent>
-#include <QStyle>
 
 #include <string>
 
@@ -78,7 +74,8 @@ private:
 
 }  // namespace
 
-InputScreen::InputScreen(DesignRecord& record, QWidget* parent) : QWidget(parent, Qt::Window), record_(record)
+InputScreen::InputScreen(DesignRecord& record, QWidget* parent)
+    : FormWindow(Placement::CentredOnScreen, parent), record_(record)
 {
     qRegisterMetaType<otcalc::Fault>();
 
@@ -145,6 +142,7 @@ InputScreen::InputScreen(DesignRecord& record, QWidget* parent) : QWidget(parent
             setTabOrder(previous, next);
         previous = next;
     }
+    setOpeningFocus(box(1));
 
     // Bound after the initial texts are in, so that building the window
     // writes nothing into the record.
@@ -179,24 +177,6 @@ void InputScreen::runLoadAction()
         if (alreadyEmpty)
             storeText(edit);
     }
-}
-
-void InputScreen::showEvent(QShowEvent* event)
-{
-    if (!placed_) {
-        placed_ = true;
-        if (QScreen* where = screen())
-            setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), where->availableGeometry()));
-    }
-    QWidget::showEvent(event);
-    if (!event->spontaneous())
-        box(1)->setFocus(Qt::ActiveWindowFocusReason);
-}
-
-void InputScreen::closeEvent(QCloseEvent* event)
-{
-    event->ignore();
-    emit closeRequested();
 }
 
 }  // namespace otcalc

@@ -2,10 +2,10 @@
 
 #include "engine/design_record.h"
 #include "engine/fault.h"
+#include "form_window.h"
 
 #include <QHash>
 #include <QMetaType>
-#include <QWidget>
 
 class QLineEdit;
 class QPushButton;
@@ -21,7 +21,7 @@ class AnodeCharacteristicsPicture;
 // (a keystroke, a deletion, a paste or a write by the program) parses the
 // whole text into the field at once. Text12, Text15, Text16, Text17 and Text18
 // are read only when the stage is calculated.
-class InputScreen : public QWidget {
+class InputScreen : public FormWindow {
     Q_OBJECT
 public:
     explicit InputScreen(DesignRecord& record, QWidget* parent = nullptr);
@@ -39,13 +39,6 @@ signals:
     // kept its previous value.
     void faultRaised(const otcalc::Fault& fault);
 
-    // The close box was used; the window itself stays as it is.
-    void closeRequested();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     QLineEdit* box(int number) const { return boxes_[number - 1]; }
     void storeText(QLineEdit* box);
@@ -55,7 +48,6 @@ private:
     QLineEdit* boxes_[18];
     QPushButton* calculate_;
     QHash<const QLineEdit*, float DesignRecord::*> fields_;
-    bool placed_ = false;
 };
 
 }  // namespace otcalc

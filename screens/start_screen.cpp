@@ -3,12 +3,8 @@
 #include "pictures/app_icon.h"
 #include "pictures/grid_characteristic_picture.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
-#include <QShowEvent>
-#include <QStyle>
 
 namespace otcalc {
 
@@ -30,7 +26,7 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text, qreal p
 
 }  // namespace
 
-StartScreen::StartScreen(QWidget* parent) : QWidget(parent, Qt::Window)
+StartScreen::StartScreen(QWidget* parent) : FormWindow(Placement::CentredOnScreen, parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(
@@ -64,24 +60,7 @@ StartScreen::StartScreen(QWidget* parent) : QWidget(parent, Qt::Window)
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setObjectName(QStringLiteral("Press"));
     ok_->setGeometry(564, 279, 120, 40);
-}
-
-void StartScreen::showEvent(QShowEvent* event)
-{
-    if (!placed_) {
-        placed_ = true;
-        if (QScreen* where = screen())
-            setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), where->availableGeometry()));
-    }
-    QWidget::showEvent(event);
-    if (!event->spontaneous())
-        ok_->setFocus(Qt::ActiveWindowFocusReason);
-}
-
-void StartScreen::closeEvent(QCloseEvent* event)
-{
-    event->ignore();
-    emit closeRequested();
+    setOpeningFocus(ok_);
 }
 
 }  // namespace otcalc

@@ -2,14 +2,10 @@
 
 #include "engine/numeric_rules.h"
 
-#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QShowEvent>
-#include <QStyle>
 
 #include <algorithm>
 #include <initializer_list>
@@ -152,7 +148,7 @@ void centreLine(int y, std::initializer_list<Group> groups, int gap)
 }  // namespace
 
 TransformerScreen::TransformerScreen(DesignRecord& record, QWidget* parent)
-    : QWidget(parent, Qt::Window), record_(record)
+    : FormWindow(Placement::CentredOnScreen, parent), record_(record)
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Расчёт трансформатора"));
@@ -289,7 +285,7 @@ TransformerScreen::TransformerScreen(DesignRecord& record, QWidget* parent)
                               findChild<QLineEdit*>(QStringLiteral("Text7")), recalc_};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
-    firstFocus_ = section;
+    setOpeningFocus(section);
 
     // The core boxes follow the typing into the record.
     const std::pair<QLineEdit*, float DesignRecord::*> bindings[] = {
@@ -298,24 +294,6 @@ TransformerScreen::TransformerScreen(DesignRecord& record, QWidget* parent)
         connect(edit, &QLineEdit::textChanged, this,
                 [this, field](const QString& text) { StoreParsed(record_.*field, text.toStdString()); });
     }
-}
-
-void TransformerScreen::showEvent(QShowEvent* event)
-{
-    if (!placed_) {
-        placed_ = true;
-        if (QScreen* where = screen())
-            setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), where->availableGeometry()));
-    }
-    QWidget::showEvent(event);
-    if (!event->spontaneous())
-        firstFocus_->setFocus(Qt::ActiveWindowFocusReason);
-}
-
-void TransformerScreen::closeEvent(QCloseEvent* event)
-{
-    event->ignore();
-    emit closeRequested();
 }
 
 }  // namespace otcalc

@@ -2,7 +2,7 @@
 
 #include "engine/design_record.h"
 
-#include <QWidget>
+#include "form_window.h"
 
 class QPushButton;
 
@@ -17,7 +17,7 @@ namespace otcalc {
 // parses the whole text into the field at once. Text4 to Text7 are read only
 // when their button is pressed. The calculations fill the value labels and
 // boxes, which all start empty.
-class TransformerScreen : public QWidget {
+class TransformerScreen : public FormWindow {
     Q_OBJECT
 public:
     explicit TransformerScreen(DesignRecord& record, QWidget* parent = nullptr);
@@ -29,24 +29,14 @@ public:
     QPushButton* saveButton() const { return save_; }                   // Command5 "Сохранить"
     QPushButton* recalcButton() const { return recalc_; }               // Command6, upper "Пересчитать"
 
-signals:
-    // The close box was used; the window itself stays as it is.
-    void closeRequested();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     DesignRecord& record_;
-    QWidget* firstFocus_ = nullptr;
     QPushButton* next_ = nullptr;
     QPushButton* exit_ = nullptr;
     QPushButton* showTable_ = nullptr;
     QPushButton* recalcWindings_ = nullptr;
     QPushButton* save_ = nullptr;
     QPushButton* recalc_ = nullptr;
-    bool placed_ = false;
 };
 
 }  // namespace otcalc
