@@ -1,10 +1,11 @@
 #include "screens/pictures/anode_characteristics_picture.h"
 
+#include "screens/pictures/canvas_drawing.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPolygonF>
 
 #include <cmath>
 #include <functional>
@@ -143,96 +144,6 @@ QPointF toCanvas(double ua, double ia) {
 }
 QPointF toCanvas(QPointF p) {
     return toCanvas(p.x(), p.y());
-}
-
-QFont pictureFont(int pixelSize, bool bold = false) {
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    f.setHintingPreference(QFont::PreferNoHinting);
-    return f;
-}
-
-void drawArrowHead(QPainter& p, QPointF tip, QPointF from) {
-    const QLineF l(tip, from);
-    if (l.length() <= 0.0)
-        return;
-    const QPointF d = (from - tip) / l.length();
-    const QPointF n(-d.y(), d.x());
-    const double len = 7.5, half = 2.6;
-    const QPolygonF head{tip, tip + d * len + n * half, tip + d * len - n * half};
-    p.save();
-    const QColor c = p.pen().color();
-    p.setPen(Qt::NoPen);
-    p.setBrush(c);
-    p.drawPolygon(head);
-    p.restore();
-}
-
-// A dimension arrow between a and b, with a head at each end.
-void drawDimension(QPainter& p, QPointF a, QPointF b) {
-    p.drawLine(a, b);
-    drawArrowHead(p, a, b);
-    drawArrowHead(p, b, a);
-}
-
-// A label "main" with a lowered "sub" and an optional "tail" after it, on a
-// white patch so that it reads over the grid and the curves. The anchor is
-// placed by the alignment.
-void drawLabel(QPainter& p, QPointF anchor, Qt::Alignment align, const QString& main,
-               const QString& sub = QString(), int pixelSize = 12, bool bold = false,
-               const QString& tail = QString()) {
-    const QFont mainFont = pictureFont(pixelSize, bold);
-    const QFont subFont = pictureFont(std::max(7, pixelSize * 3 / 4), bold);
-    const QFontMetricsF mm(mainFont), sm(subFont);
-    const double mainW = mm.horizontalAdvance(main);
-    const double subW = sub.isEmpty() ? 0.0 : sm.horizontalAdvance(sub) + 1.0;
-    const double tailW = tail.isEmpty() ? 0.0 : mm.horizontalAdvance(tail);
-    const double subDrop = mm.ascent() * 0.30;
-    const double w = mainW + subW + tailW;
-    const double h = mm.ascent() + std::max(mm.descent(), subDrop + sm.descent());
-
-    double left = anchor.x();
-    if (align & Qt::AlignRight)
-        left -= w;
-    else if (align & Qt::AlignHCenter)
-        left -= w / 2.0;
-    double top = anchor.y();
-    if (align & Qt::AlignBottom)
-        top -= h;
-    else if (align & Qt::AlignVCenter)
-        top -= h / 2.0;
-
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 235));
-    p.drawRoundedRect(QRectF(left - 2.0, top - 0.5, w + 4.0, h + 1.0), 2.0, 2.0);
-    p.restore();
-
-    const QColor c = p.pen().color();
-    p.save();
-    p.setPen(c);
-    const double baseline = top + mm.ascent();
-    p.setFont(mainFont);
-    p.drawText(QPointF(left, baseline), main);
-    if (!sub.isEmpty()) {
-        p.setFont(subFont);
-        p.drawText(QPointF(left + mainW + 1.0, baseline + subDrop), sub);
-    }
-    if (!tail.isEmpty()) {
-        p.setFont(mainFont);
-        p.drawText(QPointF(left + mainW + subW, baseline), tail);
-    }
-    p.restore();
-}
-
-void drawDot(QPainter& p, QPointF at, double radius = 3.4) {
-    const QColor c = p.pen().color();
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(c);
-    p.drawEllipse(at, radius, radius);
-    p.restore();
 }
 
 QString gridVoltageText(double uc) {

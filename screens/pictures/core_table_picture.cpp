@@ -1,5 +1,7 @@
 #include "screens/pictures/core_table_picture.h"
 
+#include "screens/pictures/canvas_drawing.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -64,19 +66,11 @@ const QColor kRule(120, 120, 120);
 const QColor kFrame(0, 0, 0);
 const QColor kGroupShade(238, 238, 238);
 
-QFont pageFont(double pixelSize, bool bold = false) {
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(int(pixelSize));
-    f.setBold(bold);
-    f.setHintingPreference(QFont::PreferNoHinting);
-    return f;
-}
-
 // The largest size, not above `largest` pixels, in which `text` wrapped at
 // word boundaries fits into `box`.
 int fittingSize(const QString& text, const QRectF& box, int largest, bool bold = false) {
     for (int px = largest; px > 6; --px) {
-        const QFontMetricsF fm(pageFont(px, bold));
+        const QFontMetricsF fm(pictureFont(px, bold));
         const QRectF need = fm.boundingRect(box, Qt::AlignCenter | Qt::TextWordWrap, text);
         if (need.width() <= box.width() && need.height() <= box.height())
             return px;
@@ -111,7 +105,7 @@ void paintPage(QPainter& p) {
     // One line: the box is one line high.
     const QRectF titleBox(left, kTitleTop + 8.0, right - left, 20.0);
     const QString title = QStringLiteral("Размеры типовых броневых сердечников из штампованых пластин");
-    p.setFont(pageFont(fittingSize(title, titleBox, 14, true), true));
+    p.setFont(pictureFont(fittingSize(title, titleBox, 14, true), true));
     p.drawText(titleBox, Qt::AlignCenter | Qt::TextWordWrap, title);
 
     // Headings, all in one size: the largest in which every one of them fits.
@@ -129,12 +123,12 @@ void paintPage(QPainter& p) {
     int headingSize = 12;
     for (const auto& [text, cell] : headings)
         headingSize = std::min(headingSize, fittingSize(text, textBox(cell), 12));
-    p.setFont(pageFont(headingSize));
+    p.setFont(pictureFont(headingSize));
     for (const auto& [text, cell] : headings)
         p.drawText(textBox(cell), Qt::AlignCenter | Qt::TextWordWrap, text);
     const QString sub[] = {QStringLiteral("b"), QStringLiteral("h"), QStringLiteral("L"), QStringLiteral("H")};
     for (int c = 3; c < 7; ++c) {
-        QFont f = pageFont(12);
+        QFont f = pictureFont(12);
         f.setItalic(true);
         p.setFont(f);
         p.drawText(QRectF(x[c], subTop, x[c + 1] - x[c], kSubHeadingHeight), Qt::AlignCenter, sub[c - 3]);
@@ -148,7 +142,7 @@ void paintPage(QPainter& p) {
         if ((r / 3) % 2 == 1)
             p.fillRect(QRectF(left, top, right - left, rowHeight), kGroupShade);
     }
-    const QFont bodyFont = pageFont(11);
+    const QFont bodyFont = pictureFont(11);
     p.setFont(bodyFont);
     p.setPen(kText);
     for (std::size_t r = 0; r < rows.size(); ++r) {

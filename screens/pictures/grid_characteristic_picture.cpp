@@ -1,12 +1,12 @@
 #include "screens/pictures/grid_characteristic_picture.h"
 
 #include "screens/pictures/anode_characteristics_picture.h"
+#include "screens/pictures/canvas_drawing.h"
 
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
@@ -36,81 +36,6 @@ QPointF toCanvas(double uc, double ia) {
 
 double curve(double uc) {
     return SampleBeamValve::anodeCurrent(SampleBeamValve::kScreenVoltage, uc);
-}
-
-QFont pictureFont(int pixelSize, bool bold = false) {
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    f.setHintingPreference(QFont::PreferNoHinting);
-    return f;
-}
-
-void drawArrowHead(QPainter& p, QPointF tip, QPointF from) {
-    const QLineF l(tip, from);
-    if (l.length() <= 0.0)
-        return;
-    const QPointF d = (from - tip) / l.length();
-    const QPointF n(-d.y(), d.x());
-    const double len = 7.5, half = 2.6;
-    const QPolygonF head{tip, tip + d * len + n * half, tip + d * len - n * half};
-    const QColor c = p.pen().color();
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(c);
-    p.drawPolygon(head);
-    p.restore();
-}
-
-// A label "main" with a lowered "sub" and an optional "tail" after it, on a
-// white patch so that it reads over the grid. The anchor is placed by the
-// alignment. Returns the x just after the label.
-double drawLabel(QPainter& p, QPointF anchor, Qt::Alignment align, const QString& main,
-               const QString& sub = QString(), int pixelSize = 12, bool bold = false,
-               const QString& tail = QString()) {
-    const QFont mainFont = pictureFont(pixelSize, bold);
-    const QFont subFont = pictureFont(std::max(7, pixelSize * 3 / 4), bold);
-    const QFontMetricsF mm(mainFont), sm(subFont);
-    const double mainW = mm.horizontalAdvance(main);
-    const double subW = sub.isEmpty() ? 0.0 : sm.horizontalAdvance(sub) + 1.0;
-    const double tailW = tail.isEmpty() ? 0.0 : mm.horizontalAdvance(tail);
-    const double subDrop = mm.ascent() * 0.30;
-    const double w = mainW + subW + tailW;
-    const double h = mm.ascent() + std::max(mm.descent(), subDrop + sm.descent());
-
-    double left = anchor.x();
-    if (align & Qt::AlignRight)
-        left -= w;
-    else if (align & Qt::AlignHCenter)
-        left -= w / 2.0;
-    double top = anchor.y();
-    if (align & Qt::AlignBottom)
-        top -= h;
-    else if (align & Qt::AlignVCenter)
-        top -= h / 2.0;
-
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 235));
-    p.drawRoundedRect(QRectF(left - 2.0, top - 0.5, w + 4.0, h + 1.0), 2.0, 2.0);
-    p.restore();
-
-    const QColor c = p.pen().color();
-    p.save();
-    p.setPen(c);
-    const double baseline = top + mm.ascent();
-    p.setFont(mainFont);
-    p.drawText(QPointF(left, baseline), main);
-    if (!sub.isEmpty()) {
-        p.setFont(subFont);
-        p.drawText(QPointF(left + mainW + 1.0, baseline + subDrop), sub);
-    }
-    if (!tail.isEmpty()) {
-        p.setFont(mainFont);
-        p.drawText(QPointF(left + mainW + subW, baseline), tail);
-    }
-    p.restore();
-    return left + w;
 }
 
 void drawGridAndAxes(QPainter& p) {
@@ -175,11 +100,7 @@ void paintSheet(QPainter& p) {
     p.setPen(QPen(kConstruction, 1.3, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(toCanvas(bias, 0), toCanvas(topUc, curve(0.0) + slope * topUc));
     const QPointF foot = toCanvas(bias, 0);
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(kConstruction);
-    p.drawEllipse(foot, 3.2, 3.2);
-    p.restore();
+    drawDot(p, foot, 3.2);
 
     // Uc0: the distance from that foot to zero, under the axis.
     const QPointF origin = toCanvas(0, 0);
@@ -188,9 +109,7 @@ void paintSheet(QPainter& p) {
     p.drawLine(foot, QPointF(foot.x(), row + 6));
     p.drawLine(QPointF(origin.x(), origin.y() + 18), QPointF(origin.x(), row + 6));
     p.setPen(QPen(kConstruction, 1.3));
-    p.drawLine(QPointF(foot.x(), row), QPointF(origin.x(), row));
-    drawArrowHead(p, QPointF(foot.x(), row), QPointF(origin.x(), row));
-    drawArrowHead(p, QPointF(origin.x(), row), QPointF(foot.x(), row));
+    drawDimension(p, QPointF(foot.x(), row), QPointF(origin.x(), row));
     p.setPen(kConstruction);
     drawLabel(p, QPointF((foot.x() + origin.x()) / 2.0, row + 4), Qt::AlignHCenter | Qt::AlignTop,
               QStringLiteral("U"), QStringLiteral("c0"), 14, true);
