@@ -352,18 +352,9 @@ void paintSheet(QPainter& p) {
 
 }  // namespace
 
-AnodeCharacteristicsPicture::AnodeCharacteristicsPicture(QWidget* parent) : QWidget(parent) {
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-}
+AnodeCharacteristicsPicture::AnodeCharacteristicsPicture(QWidget* parent) : CanvasPicture(kCanvas, parent) {}
 
-QSize AnodeCharacteristicsPicture::sizeHint() const {
-    return kCanvas;
-}
-
-void AnodeCharacteristicsPicture::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    p.scale(width() / double(kCanvas.width()), height() / double(kCanvas.height()));
+void AnodeCharacteristicsPicture::paintCanvas(QPainter& p) const {
     paintSheet(p);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "screens/pictures/canvas_picture.h"
+
 #include <QPointF>
 #include <QSize>
-#include <QWidget>
 
 namespace otcalc {
 
@@ -45,19 +46,17 @@ struct AnodeConstruction {
 // A sheet of anode characteristics of the sample valve with the marks that
 // show where each value of the input screen is read. Painted on a logical
 // 633 × 497 canvas that is scaled to fill the widget.
-class AnodeCharacteristicsPicture : public QWidget {
+class AnodeCharacteristicsPicture : public CanvasPicture {
     Q_OBJECT
 public:
     explicit AnodeCharacteristicsPicture(QWidget* parent = nullptr);
-
-    QSize sizeHint() const override;
 
     static constexpr QSize kCanvas{633, 497};
 
     static AnodeConstruction construction();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paintCanvas(QPainter& p) const override;
 };
 
 }  // namespace otcalc

@@ -175,22 +175,13 @@ void paintPage(QPainter& p) {
 
 }  // namespace
 
-CoreTablePicture::CoreTablePicture(QWidget* parent) : QWidget(parent) {
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-}
-
-QSize CoreTablePicture::sizeHint() const {
-    return kCanvas;
-}
+CoreTablePicture::CoreTablePicture(QWidget* parent) : CanvasPicture(kCanvas, parent) {}
 
 std::span<const CoreRow> CoreTablePicture::rows() {
     return kRows;
 }
 
-void CoreTablePicture::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    p.scale(width() / double(kCanvas.width()), height() / double(kCanvas.height()));
+void CoreTablePicture::paintCanvas(QPainter& p) const {
     paintPage(p);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "screens/pictures/canvas_picture.h"
+
 #include <QSize>
-#include <QWidget>
 
 #include <span>
 
@@ -24,12 +25,10 @@ struct CoreRow {
 // The page "dimensions of standard shell cores of stamped plates", drawn
 // from the rows below on a logical 529 × 641 canvas scaled to fill the
 // widget.
-class CoreTablePicture : public QWidget {
+class CoreTablePicture : public CanvasPicture {
     Q_OBJECT
 public:
     explicit CoreTablePicture(QWidget* parent = nullptr);
-
-    QSize sizeHint() const override;
 
     static constexpr QSize kCanvas{529, 641};
 
@@ -37,7 +36,7 @@ public:
     static std::span<const CoreRow> rows();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paintCanvas(QPainter& p) const override;
 };
 
 }  // namespace otcalc

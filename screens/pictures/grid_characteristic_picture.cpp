@@ -126,18 +126,9 @@ void paintSheet(QPainter& p) {
 
 }  // namespace
 
-GridCharacteristicPicture::GridCharacteristicPicture(QWidget* parent) : QWidget(parent) {
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-}
+GridCharacteristicPicture::GridCharacteristicPicture(QWidget* parent) : CanvasPicture(kCanvas, parent) {}
 
-QSize GridCharacteristicPicture::sizeHint() const {
-    return kCanvas;
-}
-
-void GridCharacteristicPicture::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    p.scale(width() / double(kCanvas.width()), height() / double(kCanvas.height()));
+void GridCharacteristicPicture::paintCanvas(QPainter& p) const {
     paintSheet(p);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "screens/pictures/canvas_picture.h"
+
 #include <QSize>
-#include <QWidget>
 
 namespace otcalc {
 
@@ -9,17 +10,15 @@ namespace otcalc {
 // with the construction that finds the grid bias: a straight line laid along
 // the straight upper part of the curve meets the voltage axis at -Uc0.
 // Painted on a logical 313 × 401 canvas that is scaled to fill the widget.
-class GridCharacteristicPicture : public QWidget {
+class GridCharacteristicPicture : public CanvasPicture {
     Q_OBJECT
 public:
     explicit GridCharacteristicPicture(QWidget* parent = nullptr);
 
-    QSize sizeHint() const override;
-
     static constexpr QSize kCanvas{313, 401};
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paintCanvas(QPainter& p) const override;
 };
 
 }  // namespace otcalc
