@@ -131,11 +131,10 @@ constexpr double kRight = 560.0;
 constexpr double kTop = 30.0;
 constexpr double kBottom = 418.0;
 
-const QColor kInk(0, 0, 0);
-const QColor kMinorGrid(226, 226, 226);
-const QColor kMajorGrid(176, 176, 176);
-const QColor kConstruction(176, 0, 0);    // load line, points, arrows
-const QColor kReadingLines(0, 100, 0);    // the heavy I1/U1, I2/U2 lines
+// The sheet's colours; the construction colour marks the load line, its
+// points and its arrows.
+using namespace sheet;
+const QColor kReadingLines(0, 100, 0);  // the heavy I1/U1, I2/U2 lines
 const QColor kDissipation(0, 40, 160);
 
 QPointF toCanvas(double ua, double ia) {

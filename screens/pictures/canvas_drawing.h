@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QPointF>
 #include <QString>
@@ -11,6 +12,14 @@ namespace otcalc {
 
 // Drawing helpers shared by the pictures, all in the units of the logical
 // canvas a picture paints on.
+
+// The colours the two characteristic sheets have in common.
+namespace sheet {
+inline constexpr QColor kInk(0, 0, 0);
+inline constexpr QColor kMinorGrid(226, 226, 226);
+inline constexpr QColor kMajorGrid(176, 176, 176);
+inline constexpr QColor kConstruction(176, 0, 0);  // what is drawn over the curves to read them
+}  // namespace sheet
 
 // The type of the pictures: DejaVu Sans at a size in canvas pixels, unhinted
 // so that it scales with the canvas.

@@ -25,10 +25,8 @@ constexpr double kRight = 262.0;
 constexpr double kTop = 40.0;
 constexpr double kBottom = 320.0;
 
-const QColor kInk(0, 0, 0);
-const QColor kMinorGrid(226, 226, 226);
-const QColor kMajorGrid(176, 176, 176);
-const QColor kConstruction(176, 0, 0);
+// The sheet's colours.
+using namespace sheet;
 
 QPointF toCanvas(double uc, double ia) {
     return QPointF(kRight - uc / kUcMin * (kRight - kLeft), kBottom - ia / kIaMax * (kBottom - kTop));
