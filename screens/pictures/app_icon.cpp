@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace otcalc {
 
@@ -40,36 +41,38 @@ void addCoil(QPainterPath& path, double x, double y0, double y1, int turns,
     }
 }
 
+// A broken line through the given points, in units.
+void addPolyline(QPainterPath& path, std::initializer_list<QPointF> units, double scale, double offset) {
+    bool first = true;
+    for (const QPointF& u : units) {
+        const QPointF at(u.x() * scale + offset, u.y() * scale + offset);
+        if (first)
+            path.moveTo(at);
+        else
+            path.lineTo(at);
+        first = false;
+    }
+}
+
 // The drawing for 24 pixels and more, on the 32-unit grid.
 QPainterPath fullDrawing(double s, double offset) {
     const auto at = [&](double ux, double uy) { return QPointF(ux * s + offset, uy * s + offset); };
     QPainterPath lines;
     // Primary: four turns left of the core, leads to the left.
     addCoil(lines, 10, 6, 26, 4, -1, s, offset);
-    lines.moveTo(at(10, 6));
-    lines.lineTo(at(2, 6));
-    lines.moveTo(at(10, 26));
-    lines.lineTo(at(2, 26));
+    addPolyline(lines, {{10, 6}, {2, 6}}, s, offset);
+    addPolyline(lines, {{10, 26}, {2, 26}}, s, offset);
     // The core: two parallel lines between the windings.
-    lines.moveTo(at(12, 4));
-    lines.lineTo(at(12, 28));
-    lines.moveTo(at(14, 4));
-    lines.lineTo(at(14, 28));
+    addPolyline(lines, {{12, 4}, {12, 28}}, s, offset);
+    addPolyline(lines, {{14, 4}, {14, 28}}, s, offset);
     // Secondary: three turns right of the core.
     addCoil(lines, 16, 8, 24, 3, +1, s, offset);
     // Leads from the secondary to the loudspeaker.
-    lines.moveTo(at(16, 8));
-    lines.lineTo(at(22, 8));
-    lines.lineTo(at(22, 12));
-    lines.moveTo(at(16, 24));
-    lines.lineTo(at(22, 24));
-    lines.lineTo(at(22, 20));
+    addPolyline(lines, {{16, 8}, {22, 8}, {22, 12}}, s, offset);
+    addPolyline(lines, {{16, 24}, {22, 24}, {22, 20}}, s, offset);
     // The loudspeaker: magnet and cone.
     lines.addRect(QRectF(at(20, 12), at(24, 20)));
-    lines.moveTo(at(24, 12));
-    lines.lineTo(at(30, 6));
-    lines.lineTo(at(30, 26));
-    lines.lineTo(at(24, 20));
+    addPolyline(lines, {{24, 12}, {30, 6}, {30, 26}, {24, 20}}, s, offset);
     return lines;
 }
 
@@ -78,14 +81,7 @@ QPainterPath fullDrawing(double s, double offset) {
 QPainterPath smallDrawing(double s, double offset) {
     const auto at = [&](double ux, double uy) { return QPointF(ux * s + offset, uy * s + offset); };
     const auto polyline = [&](QPainterPath& path, std::initializer_list<QPointF> units) {
-        bool first = true;
-        for (const QPointF& u : units) {
-            if (first)
-                path.moveTo(at(u.x(), u.y()));
-            else
-                path.lineTo(at(u.x(), u.y()));
-            first = false;
-        }
+        addPolyline(path, units, s, offset);
     };
     QPainterPath lines;
     // Primary with its leads, three turns.
