@@ -4,17 +4,19 @@
 #include "engine/fault.h"
 #include "engine/float_model.h"
 #include "report/report_file.h"
+#include "tests/report/report_fixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <csignal>
 #include <limits>
-#include <sys/resource.h>
 
 using otcalc::DesignRecord;
+using otcalc::test::afterFirstPass;
+using otcalc::test::FileSizeLimit;
+using otcalc::test::readFile;
 using FillRecord = void (*)(DesignRecord&);
 Q_DECLARE_METATYPE(FillRecord)
 
@@ -88,56 +90,9 @@ DesignRecord wholeDesign()
     return r;
 }
 
-// The stage and the transformer's first pass are done; no core typed yet.
-DesignRecord afterFirstPass()
-{
-    DesignRecord r;
-    r.Iam = 200;
-    r.Ia0 = 20;
-    r.IaPrime = 110;
-    r.IaDC = 60;
-    r.Xi = 0.8f;
-    r.Ua0 = 250;
-    r.Uamin = 50;
-    r.Fn = 50;
-    r.Ntubes = 1;
-    r.Db = 1;
-    r.Rn1 = 8;
-    r.Rn2 = 16;
-    r.Raa = 4000;
-    r.Ri = 25000;
-    r.Pout = 9.5f;
-    r.Pcons = 19;
-    r.PeAvg = 0.75f;
-    r.Pa = 5.5f;
-    r.Eta = 0.8f;
-    r.Kh = 2.5f;
-    r.Reg = 1500;
-    r.Bmax = 9000;
-    r.M2 = 1.5625f;
-    r.L1 = 30;
-    r.Ntrans1 = 0.05f;
-    r.Ntrans2 = 0.075f;
-    r.r1 = 120;
-    r.r2a = 0.2f;
-    r.r2b = 0.4f;
-    return r;
-}
-
 QByteArray readData(const QString& name)
 {
-    QFile file(QStringLiteral(OTCALC_REPORT_TEST_DATA "/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
+    return readFile(QStringLiteral(OTCALC_REPORT_TEST_DATA "/") + name);
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)
@@ -151,31 +106,6 @@ QString lineOf(const std::vector<std::string>& lines, int number)
 {
     return QString::fromStdString(lines.at(static_cast<std::size_t>(number - 1)));
 }
-
-// Files may not grow beyond `bytes` while it lives: every write past the limit
-// fails (for root too), as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = SIG_DFL;
-};
 
 }  // namespace
 

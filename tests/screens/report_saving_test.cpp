@@ -7,6 +7,7 @@
 #include "screens/modal_watcher.h"
 #include "screens/report_saving.h"
 #include "screens/save_report_dialog.h"
+#include "tests/report/report_fixture.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -15,60 +16,16 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <csignal>
 #include <memory>
 #include <optional>
-#include <sys/resource.h>
 
 using otcalc::DesignRecord;
 using otcalc::ModalEvent;
+using otcalc::test::afterFirstPass;
+using otcalc::test::FileSizeLimit;
+using otcalc::test::readFile;
 
 namespace {
-
-// The record right after the transformer's first pass; its report is the
-// hand-written first_pass_point.txt.
-DesignRecord afterFirstPass()
-{
-    DesignRecord r;
-    r.Iam = 200;
-    r.Ia0 = 20;
-    r.IaPrime = 110;
-    r.IaDC = 60;
-    r.Xi = 0.8f;
-    r.Ua0 = 250;
-    r.Uamin = 50;
-    r.Fn = 50;
-    r.Ntubes = 1;
-    r.Db = 1;
-    r.Rn1 = 8;
-    r.Rn2 = 16;
-    r.Raa = 4000;
-    r.Ri = 25000;
-    r.Pout = 9.5f;
-    r.Pcons = 19;
-    r.PeAvg = 0.75f;
-    r.Pa = 5.5f;
-    r.Eta = 0.8f;
-    r.Kh = 2.5f;
-    r.Reg = 1500;
-    r.Bmax = 9000;
-    r.M2 = 1.5625f;
-    r.L1 = 30;
-    r.Ntrans1 = 0.05f;
-    r.Ntrans2 = 0.075f;
-    r.r1 = 120;
-    r.r2a = 0.2f;
-    r.r2b = 0.4f;
-    return r;
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
 
 QByteArray expectedReport()
 {
@@ -92,31 +49,6 @@ QString transcript(const QList<ModalEvent>& events)
         lines << event.toScriptLine();
     return lines.join(u'\n');
 }
-
-// Files may not grow beyond `bytes` while it lives: writes past the limit
-// fail, for root too, as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = SIG_DFL;
-};
 
 }  // namespace
 
