@@ -88,22 +88,6 @@ ScriptRunner::ScriptRunner(ScreenFlow& flow, ModalWatcher& watcher, const Design
 {
 }
 
-QString ScriptRunner::quoted(const QString& text)
-{
-    QString result = QStringLiteral("\"");
-    for (const QChar c : text) {
-        if (c == u'"')
-            result += QStringLiteral("\\\"");
-        else if (c == u'\\')
-            result += QStringLiteral("\\\\");
-        else if (c == u'\n')
-            result += QStringLiteral("\\n");
-        else
-            result += c;
-    }
-    return result + u'"';
-}
-
 int ScriptRunner::play(const QStringList& lines)
 {
     for (qsizetype n = 0; n < lines.size(); ++n) {
@@ -281,7 +265,7 @@ void ScriptRunner::dump()
         for (QWidget* c : controls) {
             const auto* label = qobject_cast<QLabel*>(c);
             const QString text = label ? label->text() : qobject_cast<QLineEdit*>(c)->text();
-            out_ << name << '.' << c->objectName() << ' ' << quoted(text) << '\n';
+            out_ << name << '.' << c->objectName() << ' ' << scriptQuoted(text) << '\n';
         }
     }
 

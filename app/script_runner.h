@@ -27,10 +27,6 @@ public:
     // status 2). Returns the exit status.
     int play(const QStringList& lines);
 
-    // A text in double quotes with \", \\ and \n escaped, as the output and
-    // the dumps write it.
-    static QString quoted(const QString& text);
-
 private:
     // Runs one command; the reason when it cannot.
     std::optional<QString> run(const QString& line);

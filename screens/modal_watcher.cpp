@@ -15,25 +15,6 @@ namespace otcalc {
 
 namespace {
 
-QString quoted(const QString& text)
-{
-    QString out;
-    out.reserve(text.size() + 2);
-    out += u'"';
-    for (const QChar c : text) {
-        if (c == u'\\')
-            out += QStringLiteral("\\\\");
-        else if (c == u'"')
-            out += QStringLiteral("\\\"");
-        else if (c == u'\n')
-            out += QStringLiteral("\\n");
-        else
-            out += c;
-    }
-    out += u'"';
-    return out;
-}
-
 QAbstractButton* acceptButtonOf(QFileDialog* dialog)
 {
     const auto* box = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
@@ -63,21 +44,40 @@ QString ModalEvent::kindName(Kind kind)
     return QStringLiteral("other");
 }
 
+QString scriptQuoted(const QString& text)
+{
+    QString out;
+    out.reserve(text.size() + 2);
+    out += u'"';
+    for (const QChar c : text) {
+        if (c == u'\\')
+            out += QStringLiteral("\\\\");
+        else if (c == u'"')
+            out += QStringLiteral("\\\"");
+        else if (c == u'\n')
+            out += QStringLiteral("\\n");
+        else
+            out += c;
+    }
+    out += u'"';
+    return out;
+}
+
 QString ModalEvent::toScriptLine() const
 {
     QString line = kindName(kind);
     switch (kind) {
     case Kind::Message:
-        line += u' ' + quoted(title) + u' ' + quoted(text);
+        line += u' ' + scriptQuoted(title) + u' ' + scriptQuoted(text);
         break;
     case Kind::Question:
-        line += u' ' + quoted(title) + u' ' + quoted(text) + QStringLiteral(" -> ") + answer;
+        line += u' ' + scriptQuoted(title) + u' ' + scriptQuoted(text) + QStringLiteral(" -> ") + answer;
         break;
     case Kind::FileDialog:
-        line += answer == QLatin1String("cancel") ? QStringLiteral(" cancel") : u' ' + quoted(text);
+        line += answer == QLatin1String("cancel") ? QStringLiteral(" cancel") : u' ' + scriptQuoted(text);
         break;
     case Kind::Other:
-        line += u' ' + quoted(title);
+        line += u' ' + scriptQuoted(title);
         break;
     }
     if (unexpected)

@@ -15,6 +15,10 @@ class QWidget;
 
 namespace otcalc {
 
+// TEXT in double quotes, with a backslash, a quote and a line feed written as
+// \\, \" and \n: how script transcripts quote every text.
+QString scriptQuoted(const QString& text);
+
 // One modal window that a ModalWatcher met and answered.
 struct ModalEvent {
     enum class Kind {
