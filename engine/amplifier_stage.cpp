@@ -34,15 +34,15 @@ Outcome RunAmplifierStage(CalcContext& context)
     // The boxes without change handling are read now. Each read clears the
     // flags, so an overflow of Rn1, Ie2 or Ie1 is forgotten; one of Ue or
     // Rn2 is reported by the check that follows it.
-    StoreParsed(r.Rn1, context.text(controls::kLoad1));
-    StoreParsed(r.Ie2, context.text(controls::kScreenCurrent2));
-    StoreParsed(r.Ie1, context.text(controls::kScreenCurrent1));
-    StoreParsed(r.Ue, context.text(controls::kScreenVoltage));
+    StoreParsed(r.Rn1, context.text(Entry::Load1));
+    StoreParsed(r.Ie2, context.text(Entry::ScreenCurrent2));
+    StoreParsed(r.Ie1, context.text(Entry::ScreenCurrent1));
+    StoreParsed(r.Ue, context.text(Entry::ScreenVoltage));
     r.IeAvg = toFloat((Num(2.0f) * Num(r.Ie1) + Num(r.Ie2)) / Num(6.0f));
     OTCALC_TRY(faultCheck("IeAvg"));
     r.PeAvg = toFloat(Num(r.IeAvg) * Num(r.Ue) / Num(1000.0f));
     OTCALC_TRY(faultCheck("PeAvg"));
-    StoreParsed(r.Rn2, context.text(controls::kLoad2));
+    StoreParsed(r.Rn2, context.text(Entry::Load2));
 
     if (Num(r.Xi) < Num(0.637f)) {
         const Num anodeProduct = Num(iamA) * Num(r.Ua0);

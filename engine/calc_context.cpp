@@ -12,16 +12,28 @@ CalcContext::CalcContext(DesignRecord& record, DesignView& view, std::string dec
 {
 }
 
-std::string CalcContext::text(ControlRef control)
+std::string CalcContext::text(Entry entry)
 {
-    std::string result = view_.text(control);
+    std::string result = view_.text(entry);
     clearFpFlags();
     return result;
 }
 
-void CalcContext::setText(ControlRef control, std::string_view text)
+void CalcContext::setText(Entry entry, std::string_view text)
 {
-    view_.setText(control, text);
+    view_.setText(entry, text);
+    clearFpFlags();
+}
+
+void CalcContext::setText(Display display, std::string_view text)
+{
+    view_.setText(display, text);
+    clearFpFlags();
+}
+
+void CalcContext::showCorePrompt()
+{
+    view_.showCorePrompt();
     clearFpFlags();
 }
 
@@ -44,39 +56,39 @@ void CalcContext::showCoreNoticeAndHideTransformerScreen()
     clearFpFlags();
 }
 
-Outcome CalcContext::showTenths(ControlRef label, float value)
+Outcome CalcContext::tenthsText(float value, std::string& text)
 {
     record_.RoundCell = value;
     OTCALC_TRY(RoundTenths(record_.RoundCell));
-    setText(label, NumberText(record_.RoundCell, separator_));
+    text = NumberText(record_.RoundCell, separator_);
     return std::nullopt;
 }
 
-Outcome CalcContext::showTenThousandths(ControlRef label, float value)
+Outcome CalcContext::showTenThousandths(Display display, float value)
 {
     record_.RoundCell = toFloat(Num(value) * Num(1000.0f));
-    OTCALC_TRY(faultCheck(label.control));
+    OTCALC_TRY(faultCheck(fieldName(display)));
     OTCALC_TRY(RoundTenths(record_.RoundCell));
     const float shown = toFloat(Num(record_.RoundCell) / Num(1000.0f));
-    OTCALC_TRY(faultCheck(label.control));
-    setText(label, NumberText(shown, separator_));
+    OTCALC_TRY(faultCheck(fieldName(display)));
+    setText(display, NumberText(shown, separator_));
     return std::nullopt;
 }
 
-Outcome CalcContext::showThousandths(ControlRef label, float value)
+Outcome CalcContext::showThousandths(Display display, float value)
 {
     record_.RoundCell = value;
     OTCALC_TRY(CutThousandths(record_.RoundCell));
-    setText(label, NumberText(record_.RoundCell, separator_));
+    setText(display, NumberText(record_.RoundCell, separator_));
     return std::nullopt;
 }
 
-void CalcContext::showAsStored(ControlRef control, float value)
+void CalcContext::showAsStored(Display display, float value)
 {
-    setText(control, NumberText(value, separator_));
+    setText(display, NumberText(value, separator_));
 }
 
-void CalcContext::writeNumberWithPoint(ControlRef box, float value)
+void CalcContext::writeNumberWithPoint(Entry box, float value)
 {
     setText(box, NumberText(value, separator_));
     setText(box, CommaToPoint(text(box)));

@@ -21,26 +21,43 @@ public:
     DesignRecord& record() { return record_; }
     const std::string& decimalSeparator() const { return separator_; }
 
-    std::string text(ControlRef control);
-    void setText(ControlRef control, std::string_view text);
+    std::string text(Entry entry);
+    void setText(Entry entry, std::string_view text);
+    void setText(Display display, std::string_view text);
+    void showCorePrompt();
     void showDissipationNotice(std::string_view dissipationText);
     Outcome moveToTransformerScreen();
     void showCoreNoticeAndHideTransformerScreen();
 
     // Display forms of a value, each passing through RoundCell.
-    Outcome showTenths(ControlRef label, float value);
-    Outcome showTenThousandths(ControlRef label, float value);
-    Outcome showThousandths(ControlRef label, float value);
-    void showAsStored(ControlRef control, float value);
+    // The half-primary turns box is filled like a value label, so each
+    // works on a display and on an entry alike.
+    template <typename Target>
+    Outcome showTenths(Target target, float value);
+    Outcome showTenThousandths(Display display, float value);
+    Outcome showThousandths(Display display, float value);
+    void showAsStored(Display display, float value);
 
     // Writes a number's text into a box and replaces its commas by points, so
     // that the box reads back as the same number under any locale.
-    void writeNumberWithPoint(ControlRef box, float value);
+    void writeNumberWithPoint(Entry box, float value);
 
 private:
+    // Rounds `value` to tenths through RoundCell and gives its text.
+    Outcome tenthsText(float value, std::string& text);
+
     DesignRecord& record_;
     DesignView& view_;
     std::string separator_;
 };
+
+template <typename Target>
+Outcome CalcContext::showTenths(Target target, float value)
+{
+    std::string shown;
+    OTCALC_TRY(tenthsText(value, shown));
+    setText(target, shown);
+    return std::nullopt;
+}
 
 }  // namespace otcalc

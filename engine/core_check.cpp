@@ -10,7 +10,7 @@ Outcome RunCoreCheck(CalcContext& context)
     clearFpFlags();
 
     // An overflow of the fill factor is reported by the next check.
-    StoreParsed(r.Kfill, context.text(controls::kFillFactor));
+    StoreParsed(r.Kfill, context.text(Entry::FillFactor));
 
     const Num k1Numerator = (Num(r.Eta) + Num(0.707)) * Num(42100.0);
     const Num k1Denominator = Num(r.S) * Num(r.Fn);
@@ -41,15 +41,15 @@ Outcome RunCoreCheck(CalcContext& context)
     OTCALC_TRY(faultCheck("E1"));
     r.E1 = toFloat(referred * dropFactor);
     OTCALC_TRY(faultCheck("E1"));
-    OTCALC_TRY(context.showTenths(controls::kPrimaryEmf, r.E1));
+    OTCALC_TRY(context.showTenths(Display::PrimaryEmf, r.E1));
 
     // The EMF equation with the allowed induction, gauss and cm².
     r.W1 = toFloat(Num(r.E1) * Num(1e8) / (Num(r.Fn) * Num(4.44) * Num(r.Bmax) * Num(r.S)));
     OTCALC_TRY(faultCheck("W1"));
     r.W1half = toFloat(Num(r.W1) / Num(2.0f));
     OTCALC_TRY(faultCheck("W1half"));
-    OTCALC_TRY(context.showTenths(controls::kHalfPrimaryTurns, r.W1half));
-    context.setText(controls::kHalfPrimaryTurns, CommaToPoint(context.text(controls::kHalfPrimaryTurns)));
+    OTCALC_TRY(context.showTenths(Entry::HalfPrimaryTurns, r.W1half));
+    context.setText(Entry::HalfPrimaryTurns, CommaToPoint(context.text(Entry::HalfPrimaryTurns)));
 
     return CalcWindings(context);
 }

@@ -7,64 +7,79 @@
 
 namespace otcalc {
 
-// A control of one of the windows, by the names the windows give them.
-struct ControlRef {
-    std::string_view window;
-    std::string_view control;
-
-    bool operator==(const ControlRef&) const = default;
+// The boxes whose text the calculations read. The efficiency, the allowed
+// induction and the half-primary turns are also written by them.
+enum class Entry {
+    Load1,             // Rn1, ohm: the load on the first secondary tap
+    Load2,             // Rn2, ohm: the load on the whole secondary
+    ScreenVoltage,     // Ue, V
+    ScreenCurrent2,    // Ie2, mA
+    ScreenCurrent1,    // Ie1, mA
+    FillFactor,        // Kfill: copper fill factor of the core window
+    HalfPrimaryTurns,  // W1half: turns of each half of the primary
+    Efficiency,        // Eta: efficiency of the output transformer
+    AllowedInduction,  // Bmax, Gs
+};
+inline constexpr Entry kAllEntries[] = {
+    Entry::Load1,      Entry::Load2,      Entry::ScreenVoltage,    Entry::ScreenCurrent2,   Entry::ScreenCurrent1,
+    Entry::FillFactor, Entry::HalfPrimaryTurns, Entry::Efficiency, Entry::AllowedInduction,
 };
 
-// The controls the calculations read and write.
-namespace controls {
-// Input screen: the boxes read when "Рассчитать" is pressed.
-inline constexpr ControlRef kLoad1{"Form2", "Text12"};
-inline constexpr ControlRef kLoad2{"Form2", "Text15"};
-inline constexpr ControlRef kScreenVoltage{"Form2", "Text16"};
-inline constexpr ControlRef kScreenCurrent2{"Form2", "Text17"};
-inline constexpr ControlRef kScreenCurrent1{"Form2", "Text18"};
+// The values the calculations show, each in a label of its own.
+enum class Display {
+    OutputPower,           // Pout, W
+    AnodeLoad,             // Ra of one arm, ohm
+    AnodeDissipation,      // Pa of one valve, W
+    Harmonics,             // Kh, %
+    ConsumedPower,         // Pcons, W
+    InternalResistance,    // Ri of one arm, ohm
+    PrimaryInductance,     // L1, H
+    RequiredCoreSection,   // ScReq, cm²
+    GeneratorResistance,   // Reg, ohm
+    SecondaryTurnsA,       // W2a, turns
+    CoreInduction,         // Bcore, Gs
+    PrimaryWire,           // D1, mm
+    SecondaryWireA,        // D2a, mm
+    Ratio1,                // Ntrans1
+    PrimaryResistance,     // r1, ohm
+    SecondaryResistanceA,  // r2a, ohm
+    PrimaryEmf,            // E1, V
+    Ratio2,                // Ntrans2
+    SecondaryResistanceB,  // r2b, ohm
+    SecondaryTurnsB,       // W2b, turns
+    SecondaryWireB,        // D2b, mm
+    ScreenDissipation,     // PeAvg, W
+};
+inline constexpr Display kAllDisplays[] = {
+    Display::OutputPower,          Display::AnodeLoad,         Display::AnodeDissipation,
+    Display::Harmonics,            Display::ConsumedPower,     Display::InternalResistance,
+    Display::PrimaryInductance,    Display::RequiredCoreSection, Display::GeneratorResistance,
+    Display::SecondaryTurnsA,      Display::CoreInduction,     Display::PrimaryWire,
+    Display::SecondaryWireA,       Display::Ratio1,            Display::PrimaryResistance,
+    Display::SecondaryResistanceA, Display::PrimaryEmf,        Display::Ratio2,
+    Display::SecondaryResistanceB, Display::SecondaryTurnsB,   Display::SecondaryWireB,
+    Display::ScreenDissipation,
+};
 
-// Transformer screen: boxes.
-inline constexpr ControlRef kFillFactor{"Form4", "Text4"};
-inline constexpr ControlRef kHalfPrimaryTurns{"Form4", "Text5"};
-inline constexpr ControlRef kEfficiency{"Form4", "Text6"};
-inline constexpr ControlRef kAllowedInduction{"Form4", "Text7"};
+// The name of the record field a display or an entry stands for ("Pout"),
+// for fault reports and logs.
+std::string_view fieldName(Display display);
+std::string_view fieldName(Entry entry);
 
-// Transformer screen: result labels.
-inline constexpr ControlRef kOutputPower{"Form4", "Label2"};
-inline constexpr ControlRef kAnodeLoad{"Form4", "Label6"};
-inline constexpr ControlRef kAnodeDissipation{"Form4", "Label8"};
-inline constexpr ControlRef kHarmonics{"Form4", "Label10"};
-inline constexpr ControlRef kConsumedPower{"Form4", "Label12"};
-inline constexpr ControlRef kInternalResistance{"Form4", "Label14"};
-inline constexpr ControlRef kCorePrompt{"Form4", "Label15"};
-inline constexpr ControlRef kPrimaryInductance{"Form4", "Label17"};
-inline constexpr ControlRef kRequiredCoreSection{"Form4", "Label19"};
-inline constexpr ControlRef kGeneratorResistance{"Form4", "Label25"};
-inline constexpr ControlRef kSecondaryTurnsA{"Form4", "Label32"};
-inline constexpr ControlRef kCoreInduction{"Form4", "Label35"};
-inline constexpr ControlRef kPrimaryWire{"Form4", "Label36"};
-inline constexpr ControlRef kSecondaryWireA{"Form4", "Label38"};
-inline constexpr ControlRef kRatio1{"Form4", "Label40"};
-inline constexpr ControlRef kPrimaryResistance{"Form4", "Label42"};
-inline constexpr ControlRef kSecondaryResistanceA{"Form4", "Label44"};
-inline constexpr ControlRef kPrimaryEmf{"Form4", "Label46"};
-inline constexpr ControlRef kRatio2{"Form4", "Label48"};
-inline constexpr ControlRef kSecondaryResistanceB{"Form4", "Label49"};
-inline constexpr ControlRef kSecondaryTurnsB{"Form4", "Label51"};
-inline constexpr ControlRef kSecondaryWireB{"Form4", "Label53"};
-inline constexpr ControlRef kScreenDissipation{"Form4", "Label56"};
-}  // namespace controls
-
-// What the calculations need of the windows: box texts to read, label
-// captions and box texts to write, and three changes of window. Texts are
-// UTF-8. The windows implement it; tests use a plain fake.
+// What the calculations need of the windows: box texts to read, value and
+// box texts to write, the prompt for a core, and three changes of window.
+// Texts are UTF-8 numbers; the words a user reads are the windows' own. The
+// windows implement it; tests use a plain fake.
 class DesignView {
 public:
     virtual ~DesignView() = default;
 
-    virtual std::string text(ControlRef control) = 0;
-    virtual void setText(ControlRef control, std::string_view text) = 0;
+    virtual std::string text(Entry entry) = 0;
+    virtual void setText(Entry entry, std::string_view text) = 0;
+    virtual void setText(Display display, std::string_view text) = 0;
+
+    // The first pass is done: ask the user for the chosen core's data.
+    virtual void showCorePrompt() = 0;
 
     // The anode dissipation is too high: show the dissipation notice with
     // this value beside the input screen.

@@ -23,9 +23,6 @@ struct Fault {
 // end, otherwise the fault that stopped it.
 using Outcome = std::optional<Fault>;
 
-// The Russian phrase that names the kind in the message the user sees.
-std::string_view faultPhrase(FaultKind kind);
-
 }  // namespace otcalc
 
 // Returns from the enclosing function with the fault of `expr`, if any.

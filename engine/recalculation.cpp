@@ -12,8 +12,8 @@ Outcome RunRecalculation(CalcContext& context)
 
     // Reading the induction box clears the flags, so an overflow of Eta is
     // forgotten here and surfaces through Pout instead.
-    StoreParsed(r.Eta, context.text(controls::kEfficiency));
-    StoreParsed(r.Bmax, context.text(controls::kAllowedInduction));
+    StoreParsed(r.Eta, context.text(Entry::Efficiency));
+    StoreParsed(r.Bmax, context.text(Entry::AllowedInduction));
 
     OTCALC_TRY(ComputeOutputPower(context));
     OTCALC_TRY(ComputeRatiosAndResistances(context));

@@ -18,13 +18,13 @@ Outcome RunTransformerFirstPass(CalcContext& context)
     OTCALC_TRY(faultCheck("Ra"));
     r.Raa = toFloat(Num(r.Raa) / tubes);
     OTCALC_TRY(faultCheck("Raa"));
-    OTCALC_TRY(context.showTenths(controls::kAnodeLoad, r.Ra));
-    OTCALC_TRY(context.showTenths(controls::kInternalResistance, r.Ri));
+    OTCALC_TRY(context.showTenths(Display::AnodeLoad, r.Ra));
+    OTCALC_TRY(context.showTenths(Display::InternalResistance, r.Ri));
     r.Pac = toFloat(tubes * Num(r.Pac));
     OTCALC_TRY(faultCheck("Pac"));
 
     EtaFromPower(r, r.Pac);
-    context.writeNumberWithPoint(controls::kEfficiency, r.Eta);
+    context.writeNumberWithPoint(Entry::Efficiency, r.Eta);
     OTCALC_TRY(ComputeOutputPower(context));
 
     const Num distortion =
@@ -32,9 +32,9 @@ Outcome RunTransformerFirstPass(CalcContext& context)
     OTCALC_TRY(faultCheck("Kh"));
     r.Kh = toFloat(absOf(distortion) * Num(100.0f));
     OTCALC_TRY(faultCheck("Kh"));
-    OTCALC_TRY(context.showTenths(controls::kHarmonics, r.Kh));
+    OTCALC_TRY(context.showTenths(Display::Harmonics, r.Kh));
 
-    context.showAsStored(controls::kAnodeDissipation, r.Pa);
+    context.showAsStored(Display::AnodeDissipation, r.Pa);
 
     const Num peakAmperes = Num(r.Iam) / Num(1000.0f);
     OTCALC_TRY(faultCheck("I0"));
@@ -44,8 +44,8 @@ Outcome RunTransformerFirstPass(CalcContext& context)
     OTCALC_TRY(faultCheck("Pcons"));
     r.Pcons = toFloat(tubes * Num(r.Pcons));
     OTCALC_TRY(faultCheck("Pcons"));
-    OTCALC_TRY(context.showTenths(controls::kConsumedPower, r.Pcons));
-    OTCALC_TRY(context.showTenths(controls::kScreenDissipation, r.PeAvg));
+    OTCALC_TRY(context.showTenths(Display::ConsumedPower, r.Pcons));
+    OTCALC_TRY(context.showTenths(Display::ScreenDissipation, r.PeAvg));
 
     OTCALC_TRY(ComputeRatiosAndResistances(context));
 
@@ -65,11 +65,11 @@ Outcome RunTransformerFirstPass(CalcContext& context)
 
     r.ScReq = toFloat(Num(r.Pout) / Num(r.Fn) * Num(15.0f));
     OTCALC_TRY(faultCheck("ScReq"));
-    OTCALC_TRY(context.showTenths(controls::kRequiredCoreSection, r.ScReq));
+    OTCALC_TRY(context.showTenths(Display::RequiredCoreSection, r.ScReq));
 
     BmaxFromPower(r, r.Pout);
-    context.writeNumberWithPoint(controls::kAllowedInduction, r.Bmax);
-    context.setText(controls::kCorePrompt, "Выберите сердечник и введите :");
+    context.writeNumberWithPoint(Entry::AllowedInduction, r.Bmax);
+    context.showCorePrompt();
     return std::nullopt;
 }
 

@@ -37,7 +37,7 @@ Outcome ComputeOutputPower(CalcContext& context)
     DesignRecord& r = context.record();
     r.Pout = toFloat(Num(r.Eta) * Num(r.Pac));
     OTCALC_TRY(faultCheck("Pout"));
-    return context.showTenths(controls::kOutputPower, r.Pout);
+    return context.showTenths(Display::OutputPower, r.Pout);
 }
 
 Outcome ComputeRatiosAndResistances(CalcContext& context)
@@ -45,9 +45,9 @@ Outcome ComputeRatiosAndResistances(CalcContext& context)
     DesignRecord& r = context.record();
 
     OTCALC_TRY(ratioFor(r, r.Rn1, r.Ntrans1, "Ntrans1"));
-    OTCALC_TRY(context.showTenThousandths(controls::kRatio1, r.Ntrans1));
+    OTCALC_TRY(context.showTenThousandths(Display::Ratio1, r.Ntrans1));
     OTCALC_TRY(ratioFor(r, r.Rn2, r.Ntrans2, "Ntrans2"));
-    OTCALC_TRY(context.showTenThousandths(controls::kRatio2, r.Ntrans2));
+    OTCALC_TRY(context.showTenThousandths(Display::Ratio2, r.Ntrans2));
 
     const Num copperShare = Num(1.0f) - Num(r.Eta);
     OTCALC_TRY(faultCheck("r1half"));
@@ -55,18 +55,18 @@ Outcome ComputeRatiosAndResistances(CalcContext& context)
     OTCALC_TRY(faultCheck("r1half"));
     r.r1 = toFloat(Num(r.r1half) + Num(r.r1half));
     OTCALC_TRY(faultCheck("r1"));
-    OTCALC_TRY(context.showTenths(controls::kPrimaryResistance, r.r1));
+    OTCALC_TRY(context.showTenths(Display::PrimaryResistance, r.r1));
 
     OTCALC_TRY(secondaryResistanceFor(r, r.Rn1, r.r2a, "r2a"));
-    OTCALC_TRY(context.showTenThousandths(controls::kSecondaryResistanceA, r.r2a));
+    OTCALC_TRY(context.showTenThousandths(Display::SecondaryResistanceA, r.r2a));
     OTCALC_TRY(secondaryResistanceFor(r, r.Rn2, r.r2b, "r2b"));
-    OTCALC_TRY(context.showTenThousandths(controls::kSecondaryResistanceB, r.r2b));
+    OTCALC_TRY(context.showTenThousandths(Display::SecondaryResistanceB, r.r2b));
 
     // One arm as a source: Ri in series with the half-primary resistance, in
     // parallel with the reflected load less that resistance.
     r.Reg = toFloat((Num(r.Ra) - Num(r.r1half)) * (Num(r.r1half) + Num(r.Ri)) / (Num(r.Ri) + Num(r.Ra)));
     OTCALC_TRY(faultCheck("Reg"));
-    return context.showTenths(controls::kGeneratorResistance, r.Reg);
+    return context.showTenths(Display::GeneratorResistance, r.Reg);
 }
 
 Outcome ComputePrimaryInductance(CalcContext& context)
@@ -76,7 +76,7 @@ Outcome ComputePrimaryInductance(CalcContext& context)
     OTCALC_TRY(faultCheck("L1"));
     r.L1 = toFloat(numerator / (Num(constants::kTwoPi) * Num(r.FnK)));
     OTCALC_TRY(faultCheck("L1"));
-    return context.showTenths(controls::kPrimaryInductance, r.L1);
+    return context.showTenths(Display::PrimaryInductance, r.L1);
 }
 
 }  // namespace otcalc

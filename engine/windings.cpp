@@ -29,22 +29,22 @@ Outcome CalcWindings(CalcContext& context)
 
     r.W2a = toFloat(Num(r.Ntrans1) * Num(r.W1));
     OTCALC_TRY(faultCheck("W2a"));
-    OTCALC_TRY(context.showTenths(controls::kSecondaryTurnsA, r.W2a));
+    OTCALC_TRY(context.showTenths(Display::SecondaryTurnsA, r.W2a));
     r.W2a = r.RoundCell;  // the record keeps the first part's turns as shown
 
     r.W2 = toFloat(Num(r.Ntrans2) * Num(r.W1));
     OTCALC_TRY(faultCheck("W2"));
     r.W2b = toFloat(Num(r.W2) - Num(r.W2a));
     OTCALC_TRY(faultCheck("W2b"));
-    OTCALC_TRY(context.showTenths(controls::kSecondaryTurnsB, r.W2b));
+    OTCALC_TRY(context.showTenths(Display::SecondaryTurnsB, r.W2b));
 
     OTCALC_TRY(wireDiameter(r, r.W1, r.r1, r.D1, "D1"));
-    OTCALC_TRY(context.showThousandths(controls::kPrimaryWire, r.D1));
+    OTCALC_TRY(context.showThousandths(Display::PrimaryWire, r.D1));
     OTCALC_TRY(wireDiameter(r, r.W2a, r.r2a, r.D2a, "D2a"));
-    OTCALC_TRY(context.showThousandths(controls::kSecondaryWireA, r.D2a));
+    OTCALC_TRY(context.showThousandths(Display::SecondaryWireA, r.D2a));
     // The second part is wound for the current of the whole secondary.
     OTCALC_TRY(wireDiameter(r, r.W2, r.r2b, r.D2b, "D2b"));
-    OTCALC_TRY(context.showThousandths(controls::kSecondaryWireB, r.D2b));
+    OTCALC_TRY(context.showThousandths(Display::SecondaryWireB, r.D2b));
 
     const Num power = Num(r.Ra) * Num(r.Pout);
     OTCALC_TRY(faultCheck("Bcore"));
@@ -55,14 +55,14 @@ Outcome CalcWindings(CalcContext& context)
     OTCALC_TRY(faultCheck("Bcore"));
     r.Bcore = toFloat(numerator / denominator);
     OTCALC_TRY(faultCheck("Bcore"));
-    return context.showTenths(controls::kCoreInduction, r.Bcore);
+    return context.showTenths(Display::CoreInduction, r.Bcore);
 }
 
 Outcome RunWindingsFromTurnsBox(CalcContext& context)
 {
     DesignRecord& r = context.record();
     clearFpFlags();
-    StoreParsed(r.W1half, context.text(controls::kHalfPrimaryTurns));
+    StoreParsed(r.W1half, context.text(Entry::HalfPrimaryTurns));
     r.W1 = toFloat(Num(r.W1half) + Num(r.W1half));
     OTCALC_TRY(faultCheck("W1"));
     return CalcWindings(context);

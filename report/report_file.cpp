@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 
 #if __has_include(<iconv.h>)
 #include <cerrno>
@@ -198,12 +199,10 @@ std::optional<SaveError> saveReportFile(const QString& path, const DesignRecord&
                                         std::string_view decimalSeparator)
 {
     std::vector<std::string> lines;
-    if (const Outcome fault = buildReportLines(record, decimalSeparator, lines)) {
-        const std::string_view phrase = faultPhrase(fault->kind);
-        return SaveError{QString::fromUtf8(phrase.data(), static_cast<qsizetype>(phrase.size()))};
-    }
+    if (Outcome fault = buildReportLines(record, decimalSeparator, lines))
+        return SaveError{std::move(fault), QString()};
     if (std::optional<QString> reason = writeReportFile(path, encodeReport(lines)))
-        return SaveError{*reason};
+        return SaveError{std::nullopt, *reason};
     return std::nullopt;
 }
 

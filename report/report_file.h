@@ -33,14 +33,16 @@ QByteArray encodeReport(const std::vector<std::string>& lines);
 // failure, nothing on success.
 std::optional<QString> writeReportFile(const QString& path, const QByteArray& bytes);
 
-// Why a report could not be saved.
+// Why a report could not be saved: an arithmetic fault in a computed line,
+// or the reason the file could not be written.
 struct SaveError {
+    std::optional<Fault> fault;
     QString reason;
 };
 
 // The whole save after a file name has been chosen: builds the report of
 // `record`, encodes it and writes it to `path`. An arithmetic fault writes
-// nothing and gives the phrase that names it.
+// nothing and is given back as it is.
 std::optional<SaveError> saveReportFile(const QString& path, const DesignRecord& record,
                                         std::string_view decimalSeparator);
 

@@ -44,6 +44,17 @@ constexpr Binding kBindings[] = {
 
 constexpr int kCountBox = 10;
 
+// The boxes the stage reads when it is calculated.
+struct ReadOnCalculate {
+    Entry entry;
+    int box;
+};
+
+constexpr ReadOnCalculate kReadOnCalculate[] = {
+    {Entry::Load1, 12},         {Entry::Load2, 15},          {Entry::ScreenVoltage, 16},
+    {Entry::ScreenCurrent2, 17}, {Entry::ScreenCurrent1, 18},
+};
+
 // The boxes the load action empties, in the order it empties them.
 constexpr int kClearedOnLoad[] = {1, 2, 10, 11, 3, 4, 5, 6, 7, 8, 9, 13};
 
@@ -165,6 +176,15 @@ void InputScreen::storeText(QLineEdit* edit)
         return;
     }
     StoreParsed(record_.*fields_.value(edit), text);
+}
+
+QLineEdit* InputScreen::entry(Entry entry) const
+{
+    for (const ReadOnCalculate& read : kReadOnCalculate) {
+        if (read.entry == entry)
+            return box(read.box);
+    }
+    return nullptr;
 }
 
 void InputScreen::runLoadAction()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/design_record.h"
+#include "engine/design_view.h"
 #include "engine/fault.h"
 #include "form_window.h"
 
@@ -33,6 +34,10 @@ public:
     void runLoadAction();
 
     QPushButton* calculateButton() const { return calculate_; }  // Command1 "Рассчитать"
+
+    // The box of an entry the stage reads on "Рассчитать"; null for an entry
+    // of the transformer screen.
+    QLineEdit* entry(Entry entry) const;
 
 signals:
     // A valve count outside the 16-bit range was typed into Text10; Ntubes

@@ -1,8 +1,10 @@
 #include "report_saving.h"
 
+#include "fault_message.h"
 #include "report/report_file.h"
 #include "save_report_dialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
 
@@ -22,9 +24,10 @@ void saveReport(QWidget* parent, const DesignRecord& record, const QString& deci
 
     const std::string separator = decimalSeparator.toStdString();
     if (const std::optional<SaveError> error = saveReportFile(path, record, separator)) {
-        QMessageBox::warning(parent, QStringLiteral("Сохранение отчёта"),
-                             QStringLiteral("Не удалось сохранить отчёт в файл\n%1\n%2")
-                                 .arg(QDir::toNativeSeparators(path), error->reason));
+        const QString reason = error->fault ? faultPhrase(error->fault->kind) : error->reason;
+        QMessageBox::warning(parent, QCoreApplication::translate("otcalc::ReportSaving", "Сохранение отчёта"),
+                             QCoreApplication::translate("otcalc::ReportSaving", "Не удалось сохранить отчёт в файл\n%1\n%2")
+                                 .arg(QDir::toNativeSeparators(path), reason));
     }
 }
 

@@ -85,27 +85,42 @@ void ScreenFlow::start()
 
 // ---- The calculations' view of the windows ----
 
-std::string ScreenFlow::text(ControlRef control)
+QLineEdit* ScreenFlow::entryBox(Entry entry) const
 {
-    QWidget* window = loadedWindow(qt(control.window));
-    if (!window)
-        return {};
-    if (auto* box = window->findChild<QLineEdit*>(qt(control.control)))
-        return box->text().toStdString();
-    if (auto* label = window->findChild<QLabel*>(qt(control.control)))
-        return label->text().toStdString();
-    return {};
+    QLineEdit* box = nullptr;
+    if (input_)
+        box = input_->entry(entry);
+    if (!box && transformer_)
+        box = transformer_->entry(entry);
+    // The calculations only reach the boxes of a loaded window.
+    Q_ASSERT(box);
+    return box;
 }
 
-void ScreenFlow::setText(ControlRef control, std::string_view text)
+std::string ScreenFlow::text(Entry entry)
 {
-    QWidget* window = loadedWindow(qt(control.window));
-    if (!window)
-        return;
-    if (auto* box = window->findChild<QLineEdit*>(qt(control.control)))
+    QLineEdit* box = entryBox(entry);
+    return box ? box->text().toStdString() : std::string();
+}
+
+void ScreenFlow::setText(Entry entry, std::string_view text)
+{
+    if (QLineEdit* box = entryBox(entry))
         box->setText(qt(text));
-    else if (auto* label = window->findChild<QLabel*>(qt(control.control)))
-        label->setText(qt(text));
+}
+
+void ScreenFlow::setText(Display display, std::string_view text)
+{
+    Q_ASSERT(transformer_);
+    if (transformer_)
+        transformer_->display(display)->setText(qt(text));
+}
+
+void ScreenFlow::showCorePrompt()
+{
+    Q_ASSERT(transformer_);
+    if (transformer_)
+        transformer_->showCorePrompt();
 }
 
 void ScreenFlow::showDissipationNotice(std::string_view dissipationText)

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+class QLineEdit;
 class QWidget;
 
 namespace otcalc {
@@ -24,9 +25,9 @@ class CoreTableScreen;
 // The six windows and how the user moves between them. A window is either
 // not loaded, loaded and hidden, or loaded and visible; showing a window that
 // is not loaded creates it and runs its load action first. All windows are
-// modeless. The flow is also the calculations' view of the windows: it finds
-// controls by their object names and carries out the window changes the
-// calculations ask for.
+// modeless. The flow is also the calculations' view of the windows: it hands
+// each entry and display to the window that has it and carries out the
+// window changes the calculations ask for.
 //
 // An arithmetic fault shows a message and ends the event that raised it; the
 // program goes on with its windows and the design record as they are.
@@ -47,8 +48,10 @@ public:
     bool hasEnded() const { return ended_; }
 
     // DesignView.
-    std::string text(ControlRef control) override;
-    void setText(ControlRef control, std::string_view text) override;
+    std::string text(Entry entry) override;
+    void setText(Entry entry, std::string_view text) override;
+    void setText(Display display, std::string_view text) override;
+    void showCorePrompt() override;
     void showDissipationNotice(std::string_view dissipationText) override;
     Outcome moveToTransformerScreen() override;
     void showCoreNoticeAndHideTransformerScreen() override;
@@ -74,6 +77,9 @@ private:
     // it is loaded now or when the stage has fresh results for it. A faulted
     // load leaves the screen not loaded.
     Outcome prepareTransformerScreen();
+
+    // The box of an entry in whichever loaded window has it.
+    QLineEdit* entryBox(Entry entry) const;
 
     // Shows the fault, if any, over `window`.
     void report(const Outcome& outcome, QWidget* window);

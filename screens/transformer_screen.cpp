@@ -160,38 +160,49 @@ TransformerScreen::TransformerScreen(DesignRecord& record, QWidget* parent)
     setFont(compact);
 
     Controls make(this);
+    // Every value the calculations show and every box they read is kept in
+    // its table as it is made.
+    const auto shown = [this, &make](Display display, const char* name) {
+        QLabel* label = make.value(name);
+        displays_[static_cast<std::size_t>(display)] = label;
+        return label;
+    };
+    const auto read = [this](Entry entry, QLineEdit* box) {
+        entries_[static_cast<std::size_t>(entry)] = box;
+        return box;
+    };
 
     // Zone 1: the results of the stage and of the first pass.
     constexpr int kRow1 = 12;
     constexpr int kRowStep = 32;
     spreadLine(kRow1, {
-        {make.caption("Label1", QStringLiteral("Pвых (Вт)")), make.value("Label2")},
-        {make.caption("Label3", QStringLiteral("К.П.Д. Вых. Трансформатора")), make.valueBox("Text6")},
-        {make.caption("Label5", QStringLiteral("Ra (Om)")), make.value("Label6")},
-        {make.caption("Label24", QStringLiteral("Rэг (Ом)")), make.value("Label25")},
+        {make.caption("Label1", QStringLiteral("Pвых (Вт)")), shown(Display::OutputPower, "Label2")},
+        {make.caption("Label3", QStringLiteral("К.П.Д. Вых. Трансформатора")), read(Entry::Efficiency, make.valueBox("Text6"))},
+        {make.caption("Label5", QStringLiteral("Ra (Om)")), shown(Display::AnodeLoad, "Label6")},
+        {make.caption("Label24", QStringLiteral("Rэг (Ом)")), shown(Display::GeneratorResistance, "Label25")},
     });
     spreadLine(kRow1 + kRowStep, {
-        {make.caption("Label7", QStringLiteral("Pрассеяния (Вт)")), make.value("Label8")},
-        {make.caption("Label9", QStringLiteral("К н. искажений %")), make.value("Label10")},
-        {make.caption("Label16", QStringLiteral("L1 (Гн)")), make.value("Label17")},
-        {make.caption("Label26", QStringLiteral("Bm (Гс)")), make.valueBox("Text7")},
+        {make.caption("Label7", QStringLiteral("Pрассеяния (Вт)")), shown(Display::AnodeDissipation, "Label8")},
+        {make.caption("Label9", QStringLiteral("К н. искажений %")), shown(Display::Harmonics, "Label10")},
+        {make.caption("Label16", QStringLiteral("L1 (Гн)")), shown(Display::PrimaryInductance, "Label17")},
+        {make.caption("Label26", QStringLiteral("Bm (Гс)")), read(Entry::AllowedInduction, make.valueBox("Text7"))},
     });
     spreadLine(kRow1 + 2 * kRowStep, {
-        {make.caption("Label11", QStringLiteral("Р потр (Вт)")), make.value("Label12")},
-        {make.caption("Label18", QStringLiteral("Требуемое сечение сердечника (см2)")), make.value("Label19")},
-        {make.caption("Label13", QStringLiteral("Ri (Ом)")), make.value("Label14")},
+        {make.caption("Label11", QStringLiteral("Р потр (Вт)")), shown(Display::ConsumedPower, "Label12")},
+        {make.caption("Label18", QStringLiteral("Требуемое сечение сердечника (см2)")), shown(Display::RequiredCoreSection, "Label19")},
+        {make.caption("Label13", QStringLiteral("Ri (Ом)")), shown(Display::InternalResistance, "Label14")},
     });
     // The two secondary resistances stand one under the other beside "r2".
     constexpr int kRow4 = kRow1 + 3 * kRowStep;
-    QLabel* r2a = make.value("Label44");
+    QLabel* r2a = shown(Display::SecondaryResistanceA, "Label44");
     spreadLine(kRow4, {
-        {make.caption("Label29", QStringLiteral("Pэср(Вт)")), make.value("Label56")},
-        {make.caption("Label23", QStringLiteral("Ntrans1")), make.value("Label40")},
-        {make.caption("Label47", QStringLiteral("Ntrans2")), make.value("Label48")},
-        {make.caption("Label41", QStringLiteral("r1 (Ом)")), make.value("Label42")},
+        {make.caption("Label29", QStringLiteral("Pэср(Вт)")), shown(Display::ScreenDissipation, "Label56")},
+        {make.caption("Label23", QStringLiteral("Ntrans1")), shown(Display::Ratio1, "Label40")},
+        {make.caption("Label47", QStringLiteral("Ntrans2")), shown(Display::Ratio2, "Label48")},
+        {make.caption("Label41", QStringLiteral("r1 (Ом)")), shown(Display::PrimaryResistance, "Label42")},
         {make.caption("Label43", QStringLiteral("r2 (Ом)")), r2a},
     });
-    make.value("Label49")->move(r2a->x(), kRow4 + kLineHeight + 2);
+    shown(Display::SecondaryResistanceB, "Label49")->move(r2a->x(), kRow4 + kLineHeight + 2);
 
     recalc_ = make.button("Command6", QStringLiteral("Пересчитать"), 150, 30);
     recalc_->move((kLeft + kRight - recalc_->width()) / 2, 162);
@@ -199,7 +210,8 @@ TransformerScreen::TransformerScreen(DesignRecord& record, QWidget* parent)
     make.separator(204);
 
     // Zone 2: the chosen core.
-    QLabel* prompt = make.caption("Label15", QString());
+    prompt_ = make.caption("Label15", QString());
+    QLabel* prompt = prompt_;
     QFont promptFont = prompt->font();
     promptFont.setPointSizeF(12);
     promptFont.setBold(true);
@@ -210,7 +222,7 @@ TransformerScreen::TransformerScreen(DesignRecord& record, QWidget* parent)
     constexpr int kBoxWidth = 80;
     QLineEdit* section = make.box("Text1", kBoxWidth);
     QLineEdit* window = make.box("Text2", kBoxWidth);
-    QLineEdit* fill = make.box("Text4", kBoxWidth);
+    QLineEdit* fill = read(Entry::FillFactor, make.box("Text4", kBoxWidth));
     QLineEdit* turnLength = make.box("Text3", kBoxWidth);
     centreLine(252, {
         {make.caption("Label20", QStringLiteral("Сечение сердечника (см2)")), section},
@@ -229,8 +241,8 @@ TransformerScreen::TransformerScreen(DesignRecord& record, QWidget* parent)
     // Zone 3: the windings. The primary and the secondary read as sentences
     // whose values stand in common columns.
     spreadLine(386, {
-        {make.caption("Label45", QStringLiteral("E1 (V)")), make.value("Label46")},
-        {make.caption("Label34", QStringLiteral("Индукция в выбранном сердечнике  (Гс)")), make.value("Label35")},
+        {make.caption("Label45", QStringLiteral("E1 (V)")), shown(Display::PrimaryEmf, "Label46")},
+        {make.caption("Label34", QStringLiteral("Индукция в выбранном сердечнике  (Гс)")), shown(Display::CoreInduction, "Label35")},
     });
 
     QLabel* primary = make.caption("Label28", QStringLiteral("первичная обмотка 2 части по"));
@@ -239,8 +251,8 @@ TransformerScreen::TransformerScreen(DesignRecord& record, QWidget* parent)
     primary->resize(captionWidth, kLineHeight);
     secondary->resize(captionWidth, kLineHeight);
 
-    QLineEdit* turns = make.valueBox("Text5");
-    placeGroup({primary, turns, make.caption("Label30", QStringLiteral("витков")), make.value("Label36"),
+    QLineEdit* turns = read(Entry::HalfPrimaryTurns, make.valueBox("Text5"));
+    placeGroup({primary, turns, make.caption("Label30", QStringLiteral("витков")), shown(Display::PrimaryWire, "Label36"),
                 make.caption("Label37", QStringLiteral("мм"))},
                kLeft, 436, kInnerGap);
 
@@ -255,13 +267,13 @@ TransformerScreen::TransformerScreen(DesignRecord& record, QWidget* parent)
     plus->resize(plusMetrics.horizontalAdvance(QLatin1Char('+')), plusMetrics.height());
 
     constexpr int kSecondaryRow = 476;
-    QLabel* secondaryTurnsValue = make.value("Label32");
+    QLabel* secondaryTurnsValue = shown(Display::SecondaryTurnsA, "Label32");
     secondaryTurnsValue->resize(turns->width(), kLineHeight);
     const Group secondaryTurns{secondary, secondaryTurnsValue, make.caption("Label33", QStringLiteral("витков")),
-                               make.value("Label38"), make.caption("Label39", QStringLiteral("мм"))};
+                               shown(Display::SecondaryWireA, "Label38"), make.caption("Label39", QStringLiteral("мм"))};
     const int plusX = placeGroup(secondaryTurns, kLeft, kSecondaryRow, kInnerGap) + 10;
     plus->move(plusX, kSecondaryRow + (kLineHeight - plus->height()) / 2);
-    placeGroup({make.value("Label51"), make.caption("Label52", QStringLiteral("витков ")), make.value("Label53"),
+    placeGroup({shown(Display::SecondaryTurnsB, "Label51"), make.caption("Label52", QStringLiteral("витков ")), shown(Display::SecondaryWireB, "Label53"),
                 make.caption("Label54", QStringLiteral("мм"))},
                plusX + plus->width() + kInnerGap, kSecondaryRow, kInnerGap);
 
@@ -281,8 +293,8 @@ TransformerScreen::TransformerScreen(DesignRecord& record, QWidget* parent)
 
     // Tab order; Tab from the last control returns to Text1.
     QWidget* const order[] = {section, window, turnLength, next_,     exit_,                 showTable_, fill,
-                              turns,   recalcWindings_, save_, findChild<QLineEdit*>(QStringLiteral("Text6")),
-                              findChild<QLineEdit*>(QStringLiteral("Text7")), recalc_};
+                              turns,   recalcWindings_, save_, entry(Entry::Efficiency),
+                              entry(Entry::AllowedInduction), recalc_};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     setOpeningFocus(section);
@@ -290,10 +302,26 @@ TransformerScreen::TransformerScreen(DesignRecord& record, QWidget* parent)
     // The core boxes follow the typing into the record.
     const std::pair<QLineEdit*, float DesignRecord::*> bindings[] = {
         {section, &DesignRecord::S}, {window, &DesignRecord::Sw}, {turnLength, &DesignRecord::Lw}};
-    for (const auto& [edit, field] : bindings) {
-        connect(edit, &QLineEdit::textChanged, this,
+    for (const auto& binding : bindings) {
+        float DesignRecord::*field = binding.second;
+        connect(binding.first, &QLineEdit::textChanged, this,
                 [this, field](const QString& text) { StoreParsed(record_.*field, text.toStdString()); });
     }
+}
+
+QLabel* TransformerScreen::display(Display display) const
+{
+    return displays_[static_cast<std::size_t>(display)];
+}
+
+QLineEdit* TransformerScreen::entry(Entry entry) const
+{
+    return entries_[static_cast<std::size_t>(entry)];
+}
+
+void TransformerScreen::showCorePrompt()
+{
+    prompt_->setText(tr("Выберите сердечник и введите :"));
 }
 
 }  // namespace otcalc

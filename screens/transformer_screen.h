@@ -1,9 +1,15 @@
 #pragma once
 
 #include "engine/design_record.h"
+#include "engine/design_view.h"
 
 #include "form_window.h"
 
+#include <array>
+#include <iterator>
+
+class QLabel;
+class QLineEdit;
 class QPushButton;
 
 namespace otcalc {
@@ -29,8 +35,19 @@ public:
     QPushButton* saveButton() const { return save_; }                   // Command5 "Сохранить"
     QPushButton* recalcButton() const { return recalc_; }               // Command6, upper "Пересчитать"
 
+    // The label that shows a value, and the box of an entry: null for an
+    // entry of the input screen.
+    QLabel* display(Display display) const;
+    QLineEdit* entry(Entry entry) const;
+
+    // Label15 asks for the chosen core's data.
+    void showCorePrompt();
+
 private:
     DesignRecord& record_;
+    std::array<QLabel*, std::size(kAllDisplays)> displays_{};
+    std::array<QLineEdit*, std::size(kAllEntries)> entries_{};
+    QLabel* prompt_ = nullptr;
     QPushButton* next_ = nullptr;
     QPushButton* exit_ = nullptr;
     QPushButton* showTable_ = nullptr;

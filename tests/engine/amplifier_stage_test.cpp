@@ -64,11 +64,11 @@ TEST(AmplifierStage, ReadsTheFiveBoxesAtTheClick)
 {
     Bench b;
     typeExample(b.record, 250, 50, 200, 12);
-    b.view.at(controls::kLoad1) = "4";
-    b.view.at(controls::kLoad2) = "8,5";
-    b.view.at(controls::kScreenVoltage) = "250";
-    b.view.at(controls::kScreenCurrent2) = "10";
-    b.view.at(controls::kScreenCurrent1) = "4";
+    b.view.at(Entry::Load1) = "4";
+    b.view.at(Entry::Load2) = "8,5";
+    b.view.at(Entry::ScreenVoltage) = "250";
+    b.view.at(Entry::ScreenCurrent2) = "10";
+    b.view.at(Entry::ScreenCurrent1) = "4";
     ASSERT_FALSE(RunAmplifierStage(b.context));
     EXPECT_EQ(b.record.Rn1, 4.0f);
     EXPECT_EQ(b.record.Rn2, 8.0f);
@@ -191,23 +191,23 @@ TEST(AmplifierStage, FaultsStopAtTheirStep)
 TEST(AmplifierStage, UncheckedOverflowIsReportedOrForgotten)
 {
     const struct {
-        ControlRef box;
+        Entry box;
         Outcome fault;
     } cases[] = {
-        {controls::kLoad1, std::nullopt},
-        {controls::kScreenCurrent2, std::nullopt},
-        {controls::kScreenCurrent1, std::nullopt},
-        {controls::kScreenVoltage, Fault{FaultKind::Overflow, "IeAvg"}},
-        {controls::kLoad2, Fault{FaultKind::Overflow, "Pa"}},
+        {Entry::Load1, std::nullopt},
+        {Entry::ScreenCurrent2, std::nullopt},
+        {Entry::ScreenCurrent1, std::nullopt},
+        {Entry::ScreenVoltage, Fault{FaultKind::Overflow, "IeAvg"}},
+        {Entry::Load2, Fault{FaultKind::Overflow, "Pa"}},
     };
     for (const auto& c : cases) {
         Bench b;
         typeExample(b.record, 250, 50, 200, 12);
-        b.view.at(controls::kScreenVoltage) = "250";
+        b.view.at(Entry::ScreenVoltage) = "250";
         b.view.at(c.box) = "1e39";
-        EXPECT_EQ(RunAmplifierStage(b.context), c.fault) << c.box.control;
+        EXPECT_EQ(RunAmplifierStage(b.context), c.fault) << fieldName(c.box);
         if (!c.fault)
-            EXPECT_EQ(b.view.windowLog, std::vector<std::string>{"transformer screen"}) << c.box.control;
+            EXPECT_EQ(b.view.windowLog, std::vector<std::string>{"transformer screen"}) << fieldName(c.box);
     }
 }
 

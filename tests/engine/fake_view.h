@@ -13,17 +13,21 @@
 
 namespace otcalc::testing {
 
-// The windows as the calculations see them: box and label texts by control,
-// and a log of the window changes asked for.
+// The windows as the calculations see them: box and value texts, whether the
+// core prompt is up, and a log of the window changes asked for.
 class FakeView : public DesignView {
 public:
-    std::map<std::pair<std::string, std::string>, std::string> texts;
+    std::map<Entry, std::string> entries;
+    std::map<Display, std::string> displays;
+    bool corePromptShown = false;
     std::vector<std::string> windowLog;
     // What loading the transformer screen does; the first pass by default.
     std::function<Outcome()> loadTransformerScreen;
 
-    std::string text(ControlRef c) override { return texts[key(c)]; }
-    void setText(ControlRef c, std::string_view t) override { texts[key(c)] = std::string(t); }
+    std::string text(Entry e) override { return entries[e]; }
+    void setText(Entry e, std::string_view t) override { entries[e] = std::string(t); }
+    void setText(Display d, std::string_view t) override { displays[d] = std::string(t); }
+    void showCorePrompt() override { corePromptShown = true; }
     void showDissipationNotice(std::string_view pa) override
     {
         windowLog.push_back("dissipation notice " + std::string(pa));
@@ -35,13 +39,8 @@ public:
     }
     void showCoreNoticeAndHideTransformerScreen() override { windowLog.push_back("core notice"); }
 
-    std::string& at(ControlRef c) { return texts[key(c)]; }
-
-private:
-    static std::pair<std::string, std::string> key(ControlRef c)
-    {
-        return {std::string(c.window), std::string(c.control)};
-    }
+    std::string& at(Entry e) { return entries[e]; }
+    std::string& at(Display d) { return displays[d]; }
 };
 
 // A record, the fake windows and a context over them, with the input screen's
@@ -53,8 +52,8 @@ struct Bench {
 
     explicit Bench(std::string separator = ".") : context(record, view, std::move(separator))
     {
-        view.at(controls::kLoad1) = "8";
-        view.at(controls::kLoad2) = "16";
+        view.at(Entry::Load1) = "8";
+        view.at(Entry::Load2) = "16";
     }
 };
 
@@ -77,9 +76,9 @@ inline void typeWholeDesign(Bench& b)
     r.PaMax = 12;
     r.Fn = 50;
     r.Db = 3;
-    b.view.at(controls::kScreenVoltage) = "250";
-    b.view.at(controls::kScreenCurrent2) = "10";
-    b.view.at(controls::kScreenCurrent1) = "5";
+    b.view.at(Entry::ScreenVoltage) = "250";
+    b.view.at(Entry::ScreenCurrent2) = "10";
+    b.view.at(Entry::ScreenCurrent1) = "5";
     b.view.loadTransformerScreen = [&b] { return RunTransformerFirstPass(b.context); };
 }
 

@@ -23,10 +23,10 @@ struct Designed : Bench {
         record.S = 28.8f;
         record.Sw = 18.7f;
         record.Lw = 31.5f;
-        view.at(controls::kFillFactor) = "0.3";
+        view.at(Entry::FillFactor) = "0.3";
         view.windowLog.clear();
     }
-    std::string& label(const char* name) { return view.at({"Form4", name}); }
+    std::string& label(Display display) { return view.at(display); }
 };
 
 // First-pass inputs as the stage would leave them for one valve.
@@ -64,7 +64,7 @@ TEST(FirstPass, RescalesToTheWholeArmBeforeAnythingReadsIt)
     EXPECT_EQ(r.I0, i0);
     const float perValve = static_cast<float>(2.0 * 250.0 * double(i0));
     EXPECT_EQ(r.Pcons, static_cast<float>(2.0 * double(perValve)));
-    EXPECT_EQ(b.view.at(controls::kAnodeLoad), "500");
+    EXPECT_EQ(b.view.at(Display::AnodeLoad), "500");
 }
 
 TEST(FirstPass, TenWattsOfAnodePower)
@@ -75,9 +75,9 @@ TEST(FirstPass, TenWattsOfAnodePower)
     EXPECT_EQ(b.record.Eta, 0.85f);
     EXPECT_EQ(b.record.Pout, 8.5f);
     EXPECT_EQ(b.record.Bmax, 5000.0f);
-    EXPECT_EQ(b.view.at(controls::kOutputPower), "8,5");
-    EXPECT_EQ(b.view.at(controls::kEfficiency), "0.85") << "a point even under a comma locale";
-    EXPECT_EQ(b.view.at(controls::kAllowedInduction), "5000");
+    EXPECT_EQ(b.view.at(Display::OutputPower), "8,5");
+    EXPECT_EQ(b.view.at(Entry::Efficiency), "0.85") << "a point even under a comma locale";
+    EXPECT_EQ(b.view.at(Entry::AllowedInduction), "5000");
 }
 
 TEST(FirstPass, ZeroLoadGivesZeroRatioWithoutAFault)
@@ -88,7 +88,7 @@ TEST(FirstPass, ZeroLoadGivesZeroRatioWithoutAFault)
     ASSERT_FALSE(RunTransformerFirstPass(b.context));
     EXPECT_EQ(b.record.Ntrans1, 0.0f);
     EXPECT_EQ(b.record.r2a, 0.0f);
-    EXPECT_EQ(b.view.at(controls::kRatio1), "0");
+    EXPECT_EQ(b.view.at(Display::Ratio1), "0");
 }
 
 TEST(FirstPass, FaultsStopBeforeTheInductionAndThePrompt)
@@ -111,9 +111,9 @@ TEST(FirstPass, FaultsStopBeforeTheInductionAndThePrompt)
         b.record.IaPrime = c.iaPrime;
         EXPECT_EQ(RunTransformerFirstPass(b.context), c.fault) << c.name;
         EXPECT_EQ(b.record.Bmax, 0.0f) << c.name;
-        EXPECT_EQ(b.view.at(controls::kCorePrompt), "") << c.name;
-        EXPECT_EQ(b.view.at(controls::kAllowedInduction), "") << c.name;
-        EXPECT_EQ(b.view.at(controls::kAnodeLoad), "1000") << c.name << ": earlier displays stay";
+        EXPECT_FALSE(b.view.corePromptShown) << c.name;
+        EXPECT_EQ(b.view.at(Entry::AllowedInduction), "") << c.name;
+        EXPECT_EQ(b.view.at(Display::AnodeLoad), "1000") << c.name << ": earlier displays stay";
     }
 }
 
@@ -127,9 +127,9 @@ TEST(CoreCheck, FaultPoints)
         bool emfShown;
     } cases[] = {
         {"S = 0", [](Designed& d) { d.record.S = 0; }, {FaultKind::DivisionByZero, "CoreK1"}, false, false},
-        {"fill factor box empty", [](Designed& d) { d.view.at(controls::kFillFactor) = ""; },
+        {"fill factor box empty", [](Designed& d) { d.view.at(Entry::FillFactor) = ""; },
          {FaultKind::DivisionByZero, "CoreK2"}, false, false},
-        {"fill factor overflows", [](Designed& d) { d.view.at(controls::kFillFactor) = "1e39"; },
+        {"fill factor overflows", [](Designed& d) { d.view.at(Entry::FillFactor) = "1e39"; },
          {FaultKind::Overflow, "CoreK1"}, false, false},
         {"Sw = 0", [](Designed& d) { d.record.Sw = 0; }, {FaultKind::DivisionByZero, "CoreK2"}, false, false},
         {"Eta = 1", [](Designed& d) { d.record.Eta = 1; }, {FaultKind::DivisionByZero, "CoreK2"}, false, false},
@@ -144,8 +144,8 @@ TEST(CoreCheck, FaultPoints)
         c.edit(d);
         EXPECT_EQ(RunCoreCheck(d.context), c.fault) << c.name;
         EXPECT_EQ(d.view.windowLog.size(), c.notice ? 1u : 0u) << c.name;
-        EXPECT_EQ(d.label("Label46").empty(), !c.emfShown) << c.name;
-        EXPECT_EQ(d.view.at(controls::kHalfPrimaryTurns), "") << c.name;
+        EXPECT_EQ(d.label(Display::PrimaryEmf).empty(), !c.emfShown) << c.name;
+        EXPECT_EQ(d.view.at(Entry::HalfPrimaryTurns), "") << c.name;
     }
 }
 
@@ -169,7 +169,7 @@ TEST(Windings, FirstSecondaryPartIsStoredAsShown)
     d.record.Ntrans1 = 0.5f;
     d.record.W1 = 246.94f;  // Ntrans1 x W1 = 123.47
     ASSERT_FALSE(CalcWindings(d.context));
-    EXPECT_EQ(d.label("Label32"), "123.5");
+    EXPECT_EQ(d.label(Display::SecondaryTurnsA), "123.5");
     EXPECT_EQ(d.record.W2a, 123.5f);
     EXPECT_EQ(d.record.W2b, static_cast<float>(double(d.record.W2) - 123.5));
 }
@@ -182,7 +182,7 @@ TEST(Windings, SmallerSecondLoadGivesNegativeSecondPart)
     ASSERT_FALSE(RunCoreCheck(d.context));
     EXPECT_LT(d.record.Ntrans2, d.record.Ntrans1);
     EXPECT_LT(d.record.W2b, 0.0f);
-    EXPECT_EQ(d.label("Label51")[0], '-');
+    EXPECT_EQ(d.label(Display::SecondaryTurnsB)[0], '-');
     EXPECT_GT(d.record.D2b, 0.0f) << "the diameter comes from the whole, positive W2";
 }
 
@@ -200,19 +200,20 @@ TEST(Windings, TurnsBoxFaults)
     for (const auto& c : cases) {
         Designed d;
         ASSERT_FALSE(RunCoreCheck(d.context));
-        d.view.at(controls::kHalfPrimaryTurns) = c.turns;
+        d.view.at(Entry::HalfPrimaryTurns) = c.turns;
         d.record.Bmax = 1;  // the lower recalculation never checks the core
         EXPECT_EQ(RunWindingsFromTurnsBox(d.context), c.fault) << c.turns;
-        EXPECT_EQ(d.label("Label32"), c.shownTurns) << c.turns;
+        EXPECT_EQ(d.label(Display::SecondaryTurnsA), c.shownTurns) << c.turns;
         EXPECT_TRUE(d.view.windowLog.empty()) << c.turns;
     }
     // With no turns every turn and diameter shows 0 before the induction faults.
     Designed d;
     ASSERT_FALSE(RunCoreCheck(d.context));
-    d.view.at(controls::kHalfPrimaryTurns) = "";
+    d.view.at(Entry::HalfPrimaryTurns) = "";
     ASSERT_TRUE(RunWindingsFromTurnsBox(d.context));
-    for (const char* name : {"Label32", "Label51", "Label36", "Label38", "Label53"})
-        EXPECT_EQ(d.label(name), "0") << name;
+    for (Display shown : {Display::SecondaryTurnsA, Display::SecondaryTurnsB, Display::PrimaryWire,
+                          Display::SecondaryWireA, Display::SecondaryWireB})
+        EXPECT_EQ(d.label(shown), "0") << fieldName(shown);
 
     Designed zeroR1;
     ASSERT_FALSE(RunCoreCheck(zeroR1.context));
@@ -238,17 +239,17 @@ TEST(Recalculation, EditedBoxesAndTheirFaults)
     };
     for (const auto& c : cases) {
         Designed d;
-        d.view.at(controls::kEfficiency) = c.eta;
-        d.view.at(controls::kAllowedInduction) = c.bmax;
+        d.view.at(Entry::Efficiency) = c.eta;
+        d.view.at(Entry::AllowedInduction) = c.bmax;
         EXPECT_EQ(RunRecalculation(d.context), c.fault) << c.eta << " / " << c.bmax;
-        EXPECT_EQ(d.label("Label2"), c.outputPower) << c.eta;
+        EXPECT_EQ(d.label(Display::OutputPower), c.outputPower) << c.eta;
         if (c.fault && c.fault->where == "Ntrans1")
-            EXPECT_EQ(d.label("Label40"), "0.0485") << c.eta << ": the ratios keep their values";
+            EXPECT_EQ(d.label(Display::Ratio1), "0.0485") << c.eta << ": the ratios keep their values";
     }
 
     // Eta of exactly 1 leaves no copper losses; the next core check faults.
     Designed d;
-    d.view.at(controls::kEfficiency) = "1";
+    d.view.at(Entry::Efficiency) = "1";
     ASSERT_FALSE(RunRecalculation(d.context));
     EXPECT_EQ(d.record.r1, 0.0f);
     EXPECT_EQ(d.record.r2a, 0.0f);
@@ -258,7 +259,7 @@ TEST(Recalculation, EditedBoxesAndTheirFaults)
     // An empty induction box only stores 0; the next core check warns and
     // then faults on the turns.
     Designed e;
-    e.view.at(controls::kAllowedInduction) = "";
+    e.view.at(Entry::AllowedInduction) = "";
     ASSERT_FALSE(RunRecalculation(e.context));
     EXPECT_EQ(RunCoreCheck(e.context), (Fault{FaultKind::DivisionByZero, "W1"}));
     EXPECT_EQ(e.view.windowLog, std::vector<std::string>{"core notice"});

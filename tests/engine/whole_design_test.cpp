@@ -37,10 +37,10 @@ protected:
         return pointText;
     }
 
-    void expectLabels(const std::map<std::string, std::string>& expected)
+    void expectLabels(const std::map<Display, std::string>& expected)
     {
-        for (const auto& [control, text] : expected)
-            EXPECT_EQ(b.view.at({"Form4", control}), shown(text)) << control;
+        for (const auto& [display, text] : expected)
+            EXPECT_EQ(b.view.at(display), shown(text)) << fieldName(display);
     }
 
     void chooseCore(Core core)
@@ -48,7 +48,7 @@ protected:
         r.S = core.S;
         r.Sw = core.Sw;
         r.Lw = core.Lw;
-        b.view.at(controls::kFillFactor) = "0.3";
+        b.view.at(Entry::FillFactor) = "0.3";
     }
 };
 
@@ -76,14 +76,14 @@ TEST_P(WholeDesign, StageAndFirstPass)
         if (auto it = stored.find(f.name); it != stored.end())
             EXPECT_EQ(static_cast<double>(r.*f.member), it->second) << f.name;
     }
-    expectLabels({{"Label6", "1000"},   {"Label14", "10000"},  {"Label2", "17"},     {"Label10", "3.2"},
-                  {"Label8", "6.3"},    {"Label12", "31.8"},   {"Label56", "0.8"},   {"Label40", "0.0485"},
-                  {"Label48", "0.0686"}, {"Label42", "175.8"}, {"Label44", "0.5845"}, {"Label49", "1.1689"},
-                  {"Label25", "836.5"}, {"Label17", "10.7"},   {"Label19", "5.1"},
-                  {"Label15", "Выберите сердечник и введите :"}});
+    expectLabels({{Display::AnodeLoad, "1000"},   {Display::InternalResistance, "10000"},  {Display::OutputPower, "17"},     {Display::Harmonics, "3.2"},
+                  {Display::AnodeDissipation, "6.3"},    {Display::ConsumedPower, "31.8"},   {Display::ScreenDissipation, "0.8"},   {Display::Ratio1, "0.0485"},
+                  {Display::Ratio2, "0.0686"}, {Display::PrimaryResistance, "175.8"}, {Display::SecondaryResistanceA, "0.5845"}, {Display::SecondaryResistanceB, "1.1689"},
+                  {Display::GeneratorResistance, "836.5"}, {Display::PrimaryInductance, "10.7"},   {Display::RequiredCoreSection, "5.1"}});
+    EXPECT_TRUE(b.view.corePromptShown);
     // The boxes read back by a later step hold a point in every locale.
-    EXPECT_EQ(b.view.at(controls::kEfficiency), "0.85");
-    EXPECT_EQ(b.view.at(controls::kAllowedInduction), "6000");
+    EXPECT_EQ(b.view.at(Entry::Efficiency), "0.85");
+    EXPECT_EQ(b.view.at(Entry::AllowedInduction), "6000");
 }
 
 TEST_P(WholeDesign, SmallCoreRaisesTheNoticeAndStillGivesTheWindings)
@@ -105,9 +105,9 @@ TEST_P(WholeDesign, SmallCoreRaisesTheNoticeAndStillGivesTheWindings)
     EXPECT_EQ(double(r.D2a), 0.9786219000816345);
     EXPECT_EQ(double(r.D2b), 0.8229913115501404);
     EXPECT_EQ(double(r.Bcore), 5534.3134765625) << "the windings' induction replaces the estimate";
-    expectLabels({{"Label46", "258"}, {"Label32", "196.1"}, {"Label51", "81.3"}, {"Label36", "0.256"},
-                  {"Label38", "0.978"}, {"Label53", "0.822"}, {"Label35", "5534.3"}});
-    EXPECT_EQ(b.view.at(controls::kHalfPrimaryTurns), "2021.7");
+    expectLabels({{Display::PrimaryEmf, "258"}, {Display::SecondaryTurnsA, "196.1"}, {Display::SecondaryTurnsB, "81.3"}, {Display::PrimaryWire, "0.256"},
+                  {Display::SecondaryWireA, "0.978"}, {Display::SecondaryWireB, "0.822"}, {Display::CoreInduction, "5534.3"}});
+    EXPECT_EQ(b.view.at(Entry::HalfPrimaryTurns), "2021.7");
 }
 
 TEST_P(WholeDesign, LargeCoreNeedsNoNoticeAndTheTurnsBoxRecalculates)
@@ -121,9 +121,9 @@ TEST_P(WholeDesign, LargeCoreNeedsNoNoticeAndTheTurnsBoxRecalculates)
     EXPECT_EQ(double(r.W1half), 336.2488098144531);
     EXPECT_EQ(double(r.W2b), 13.532955169677734);
     EXPECT_EQ(double(r.Bcore), 5534.31396484375);
-    expectLabels({{"Label46", "258"}, {"Label32", "32.6"}, {"Label51", "13.5"}, {"Label36", "0.163"},
-                  {"Label38", "0.625"}, {"Label53", "0.526"}, {"Label35", "5534.3"}});
-    EXPECT_EQ(b.view.at(controls::kHalfPrimaryTurns), "336.2");
+    expectLabels({{Display::PrimaryEmf, "258"}, {Display::SecondaryTurnsA, "32.6"}, {Display::SecondaryTurnsB, "13.5"}, {Display::PrimaryWire, "0.163"},
+                  {Display::SecondaryWireA, "0.625"}, {Display::SecondaryWireB, "0.526"}, {Display::CoreInduction, "5534.3"}});
+    EXPECT_EQ(b.view.at(Entry::HalfPrimaryTurns), "336.2");
 
     // The lower recalculation with the box unchanged works from the shown,
     // rounded turns: the last digits of the windings move.
@@ -135,20 +135,22 @@ TEST_P(WholeDesign, LargeCoreNeedsNoNoticeAndTheTurnsBoxRecalculates)
     EXPECT_EQ(double(r.D1), 0.16391253471374512);
     EXPECT_EQ(double(r.D2b), 0.5264844298362732);
     EXPECT_EQ(double(r.Bcore), 5535.1171875);
-    expectLabels({{"Label35", "5535.1"}, {"Label46", "258"}});
-    EXPECT_EQ(b.view.at(controls::kHalfPrimaryTurns), "336.2") << "the box is not rewritten";
+    expectLabels({{Display::CoreInduction, "5535.1"}, {Display::PrimaryEmf, "258"}});
+    EXPECT_EQ(b.view.at(Entry::HalfPrimaryTurns), "336.2") << "the box is not rewritten";
 }
 
 TEST_P(WholeDesign, RecalculationWithTheBoxesUnchangedReproducesTheFirstPass)
 {
     ASSERT_FALSE(RunAmplifierStage(b.context));
     const DesignRecord afterFirstPass = r;
-    const auto labelsAfterFirstPass = b.view.texts;
+    const auto labelsAfterFirstPass = b.view.displays;
+    const auto boxesAfterFirstPass = b.view.entries;
     ASSERT_FALSE(RunRecalculation(b.context));
     DesignRecord again = r;
     again.RoundCell = afterFirstPass.RoundCell;
     EXPECT_EQ(testing::differingFields(afterFirstPass, again), "");
-    EXPECT_EQ(b.view.texts, labelsAfterFirstPass);
+    EXPECT_EQ(b.view.displays, labelsAfterFirstPass);
+    EXPECT_EQ(b.view.entries, boxesAfterFirstPass);
 }
 
 TEST_P(WholeDesign, RecalculationWithANewEfficiency)
@@ -156,20 +158,24 @@ TEST_P(WholeDesign, RecalculationWithANewEfficiency)
     ASSERT_FALSE(RunAmplifierStage(b.context));
     chooseCore(kLargeCore);
     ASSERT_FALSE(RunCoreCheck(b.context));
-    const auto before = b.view.texts;
-    b.view.at(controls::kEfficiency) = "0.9";
-    b.view.at(controls::kAllowedInduction) = "7500";
+    const testing::FakeView before = b.view;
+    b.view.at(Entry::Efficiency) = "0.9";
+    b.view.at(Entry::AllowedInduction) = "7500";
     ASSERT_FALSE(RunRecalculation(b.context));
     EXPECT_EQ(r.Eta, 0.9f);
     EXPECT_EQ(r.Bmax, 7500.0f);
-    expectLabels({{"Label2", "18"}, {"Label40", "0.0471"}, {"Label48", "0.0667"}, {"Label42", "117.2"},
-                  {"Label44", "0.368"}, {"Label49", "0.736"}, {"Label25", "860.8"}, {"Label17", "11"}});
+    expectLabels({{Display::OutputPower, "18"}, {Display::Ratio1, "0.0471"}, {Display::Ratio2, "0.0667"}, {Display::PrimaryResistance, "117.2"},
+                  {Display::SecondaryResistanceA, "0.368"}, {Display::SecondaryResistanceB, "0.736"}, {Display::GeneratorResistance, "860.8"}, {Display::PrimaryInductance, "11"}});
     // Everything else keeps its earlier text, the core section and the
     // windings included, and the edited boxes stay as typed.
-    for (const char* kept : {"Label6", "Label14", "Label10", "Label8", "Label12", "Label56", "Label19", "Label15",
-                             "Label46", "Label32", "Label51", "Label36", "Label38", "Label53", "Label35", "Text5"})
-        EXPECT_EQ(b.view.at({"Form4", kept}), before.at({"Form4", kept})) << kept;
-    EXPECT_EQ(b.view.at(controls::kEfficiency), "0.9");
+    for (Display kept : {Display::AnodeLoad, Display::InternalResistance, Display::Harmonics,
+                         Display::AnodeDissipation, Display::ConsumedPower, Display::ScreenDissipation,
+                         Display::RequiredCoreSection, Display::PrimaryEmf, Display::SecondaryTurnsA,
+                         Display::SecondaryTurnsB, Display::PrimaryWire, Display::SecondaryWireA,
+                         Display::SecondaryWireB, Display::CoreInduction})
+        EXPECT_EQ(b.view.at(kept), before.displays.at(kept)) << fieldName(kept);
+    EXPECT_EQ(b.view.at(Entry::HalfPrimaryTurns), before.entries.at(Entry::HalfPrimaryTurns));
+    EXPECT_EQ(b.view.at(Entry::Efficiency), "0.9");
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, WholeDesign, ::testing::Values(".", ","),

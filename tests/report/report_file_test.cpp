@@ -415,11 +415,10 @@ void ReportFileTest::faultWritesNothing()
 
     DesignRecord record = wholeDesign();
     record.Reg = 1e38f;
-    const std::string_view phrase = otcalc::faultPhrase(otcalc::FaultKind::Overflow);
     for (const QString& path : {existing, dir.filePath(QStringLiteral("new.txt"))}) {
         const std::optional<otcalc::SaveError> error = otcalc::saveReportFile(path, record, ".");
         QVERIFY(error.has_value());
-        QCOMPARE(error->reason, QString::fromUtf8(phrase.data(), static_cast<qsizetype>(phrase.size())));
+        QCOMPARE(error->fault, otcalc::Outcome(otcalc::Fault{otcalc::FaultKind::Overflow, "4 × Reg"}));
     }
     QCOMPARE(readFile(existing), oldReport);
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("new.txt"))));

@@ -266,9 +266,7 @@ void ReportSavingTest::failureIsToldAndLeavesTheOldFile()
     QCOMPARE(told.kind, ModalEvent::Kind::Message);
     QVERIFY2(told.text.contains(QDir::toNativeSeparators(path)), qPrintable(told.toScriptLine()));
     if (overflow) {
-        const std::string_view phrase = otcalc::faultPhrase(otcalc::FaultKind::Overflow);
-        QVERIFY2(told.text.contains(QString::fromUtf8(phrase.data(), static_cast<qsizetype>(phrase.size()))),
-                 qPrintable(told.toScriptLine()));
+        QVERIFY2(told.text.contains(QStringLiteral("Переполнение")), qPrintable(told.toScriptLine()));
     }
     QCOMPARE(events.size(), existing ? 2 : 3);  // the dialog, its question, the warning
 
