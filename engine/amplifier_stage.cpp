@@ -9,22 +9,25 @@ Outcome RunAmplifierStage(CalcContext& context)
 {
     using constants::kPi;
     using constants::kPiSquared;
+    using constants::kMilliPerUnit;
+    using constants::kPeakProductToWatts;
+    using constants::kWorstUtilisation;
     DesignRecord& r = context.record();
     clearFpFlags();
 
     r.UaSwing = toFloat(Num(r.Ua0) - Num(r.Uamin));
     OTCALC_TRY(faultCheck("UaSwing"));
-    r.Pac = toFloat(Num(r.Iam) * Num(r.UaSwing) / Num(2000.0f));
+    r.Pac = toFloat(Num(r.Iam) * Num(r.UaSwing) / Num(kPeakProductToWatts));
     OTCALC_TRY(faultCheck("Pac"));
     r.IaDC = toFloat((Num(2.0f) * Num(r.Ia0) + Num(r.Iam)) / Num(4.0f));
     OTCALC_TRY(faultCheck("IaDC"));
-    const float iamA = toFloat(Num(r.Iam) / Num(1000.0f));
+    const float iamA = toFloat(Num(r.Iam) / Num(kMilliPerUnit));
     OTCALC_TRY(faultCheck("IamA"));
     r.Ra = toFloat(Num(r.UaSwing) / Num(iamA));
     OTCALC_TRY(faultCheck("Ra"));
     r.Raa = toFloat(Num(r.Ra) * Num(4.0f));
     OTCALC_TRY(faultCheck("Raa"));
-    r.Ri = toFloat((Num(r.U2) - Num(r.U1)) * Num(1000.0f) / (Num(r.I2) - Num(r.I1)));
+    r.Ri = toFloat((Num(r.U2) - Num(r.U1)) * Num(kMilliPerUnit) / (Num(r.I2) - Num(r.I1)));
     OTCALC_TRY(faultCheck("Ri"));
     r.Ri = toFloat(Num(r.Ri) / Num(static_cast<double>(r.Ntubes)));
     OTCALC_TRY(faultCheck("Ri"));
@@ -40,11 +43,11 @@ Outcome RunAmplifierStage(CalcContext& context)
     StoreParsed(r.Ue, context.text(Entry::ScreenVoltage));
     r.IeAvg = toFloat((Num(2.0f) * Num(r.Ie1) + Num(r.Ie2)) / Num(6.0f));
     OTCALC_TRY(faultCheck("IeAvg"));
-    r.PeAvg = toFloat(Num(r.IeAvg) * Num(r.Ue) / Num(1000.0f));
+    r.PeAvg = toFloat(Num(r.IeAvg) * Num(r.Ue) / Num(kMilliPerUnit));
     OTCALC_TRY(faultCheck("PeAvg"));
     StoreParsed(r.Rn2, context.text(Entry::Load2));
 
-    if (Num(r.Xi) < Num(0.637f)) {
+    if (Num(r.Xi) < Num(kWorstUtilisation)) {
         const Num anodeProduct = Num(iamA) * Num(r.Ua0);
         OTCALC_TRY(faultCheck("Pa"));
         const Num first = anodeProduct / Num(kPi);

@@ -1,4 +1,5 @@
 #include "calculations.h"
+#include "constants.h"
 #include "float_model.h"
 #include "numeric_rules.h"
 
@@ -12,7 +13,7 @@ Outcome RunCoreCheck(CalcContext& context)
     // An overflow of the fill factor is reported by the next check.
     StoreParsed(r.Kfill, context.text(Entry::FillFactor));
 
-    const Num k1Numerator = (Num(r.Eta) + Num(0.707)) * Num(42100.0);
+    const Num k1Numerator = (Num(r.Eta) + Num(constants::kInductionEtaOffset)) * Num(constants::kCoreCheckInductionFactor);
     const Num k1Denominator = Num(r.S) * Num(r.Fn);
     OTCALC_TRY(faultCheck("CoreK1"));
     r.CoreK1 = toFloat(k1Numerator / k1Denominator);
@@ -44,7 +45,7 @@ Outcome RunCoreCheck(CalcContext& context)
     OTCALC_TRY(context.showTenths(Display::PrimaryEmf, r.E1));
 
     // The EMF equation with the allowed induction, gauss and cm².
-    r.W1 = toFloat(Num(r.E1) * Num(1e8) / (Num(r.Fn) * Num(4.44) * Num(r.Bmax) * Num(r.S)));
+    r.W1 = toFloat(Num(r.E1) * Num(constants::kMaxwellsPerWeber) / (Num(r.Fn) * Num(constants::kSineEmfFactor) * Num(r.Bmax) * Num(r.S)));
     OTCALC_TRY(faultCheck("W1"));
     r.W1half = toFloat(Num(r.W1) / Num(2.0f));
     OTCALC_TRY(faultCheck("W1half"));

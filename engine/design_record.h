@@ -1,88 +1,97 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 namespace otcalc {
 
+// Every field of the design record, in record order: FLOAT(name) for a
+// 32-bit float, COUNT(name) for the one 16-bit integer. The record itself and
+// the list of its fields are both made from this one list, so a field cannot
+// be added to one and missed in the other. Units are in the comments.
+// clang-format off
+#define OTCALC_DESIGN_RECORD_FIELDS(FLOAT, COUNT)                                                    \
+    /* Typed on the input screen. */                                                                 \
+    FLOAT(Iam)       /* mA, peak anode current of one valve */                                       \
+    FLOAT(Ia0)       /* mA, quiescent anode current */                                               \
+    FLOAT(IaPrime)   /* mA, anode current at half drive */                                           \
+    FLOAT(I1)        /* mA, first point for the internal resistance */                               \
+    FLOAT(I2)        /* mA, second point */                                                          \
+    FLOAT(Uamin)     /* V, residual anode voltage at the peak of the drive */                        \
+    FLOAT(Ua0)       /* V, quiescent anode voltage */                                                \
+    FLOAT(U1)        /* V */                                                                         \
+    FLOAT(U2)        /* V */                                                                         \
+    COUNT(Ntubes)    /* valves in parallel per arm */                                                \
+    FLOAT(PaMax)     /* W, allowed anode dissipation of one valve */                                 \
+    FLOAT(Fn)        /* Hz, lowest frequency */                                                      \
+    FLOAT(Db)        /* dB, allowed drop of gain at Fn */                                            \
+    FLOAT(Rn1)       /* ohm, load on the first secondary tap */                                      \
+    FLOAT(Rn2)       /* ohm, load on the whole secondary */                                          \
+    FLOAT(Ue)        /* V, screen-grid voltage */                                                    \
+    FLOAT(Ie2)       /* mA, screen-grid current, weight 1 */                                         \
+    FLOAT(Ie1)       /* mA, screen-grid current, weight 2 */                                         \
+    /* Amplifier stage. */                                                                           \
+    FLOAT(UaSwing)   /* V */                                                                         \
+    FLOAT(Pac)       /* W, per valve, then for the whole stage */                                    \
+    FLOAT(IaDC)      /* mA */                                                                        \
+    FLOAT(Ra)        /* ohm, per valve, then for the whole arm */                                    \
+    FLOAT(Raa)       /* ohm */                                                                       \
+    FLOAT(Ri)        /* ohm */                                                                       \
+    FLOAT(Xi)        /* anode-voltage utilisation */                                                 \
+    FLOAT(IeAvg)     /* mA */                                                                        \
+    FLOAT(PeAvg)     /* W */                                                                         \
+    FLOAT(Pa)        /* W, stored rounded to tenths */                                               \
+    /* Transformer. */                                                                               \
+    FLOAT(Eta)                                                                                       \
+    FLOAT(Pout)      /* W */                                                                         \
+    FLOAT(Kh)        /* % */                                                                         \
+    FLOAT(I0)        /* A */                                                                         \
+    FLOAT(Pcons)     /* W */                                                                         \
+    FLOAT(Ntrans1)                                                                                   \
+    FLOAT(Ntrans2)                                                                                   \
+    FLOAT(r1half)    /* ohm */                                                                       \
+    FLOAT(r1)        /* ohm */                                                                       \
+    FLOAT(r2a)       /* ohm */                                                                       \
+    FLOAT(r2b)       /* ohm */                                                                       \
+    FLOAT(Reg)       /* ohm */                                                                       \
+    FLOAT(M2)                                                                                        \
+    FLOAT(FnK)       /* Hz */                                                                        \
+    FLOAT(L1)        /* H */                                                                         \
+    FLOAT(ScReq)     /* cm² */                                                                       \
+    FLOAT(Bmax)      /* Gs */                                                                        \
+    /* The chosen core. */                                                                           \
+    FLOAT(S)         /* cm² */                                                                       \
+    FLOAT(Sw)        /* cm² */                                                                       \
+    FLOAT(Lw)        /* cm */                                                                        \
+    FLOAT(Kfill)                                                                                     \
+    /* Core check and windings. */                                                                   \
+    FLOAT(CoreK1)                                                                                    \
+    FLOAT(CoreK2)                                                                                    \
+    FLOAT(Bcore)     /* Gs */                                                                        \
+    FLOAT(E1)        /* V */                                                                         \
+    FLOAT(W1)        /* turns */                                                                     \
+    FLOAT(W1half)    /* turns */                                                                     \
+    FLOAT(W2a)       /* turns, stored rounded to tenths */                                           \
+    FLOAT(W2)        /* turns */                                                                     \
+    FLOAT(W2b)       /* turns */                                                                     \
+    FLOAT(D1)        /* mm */                                                                        \
+    FLOAT(D2a)       /* mm */                                                                        \
+    FLOAT(D2b)       /* mm */                                                                        \
+    /* In/out cell of every rounding of a displayed value. */                                        \
+    FLOAT(RoundCell)
+// clang-format on
+
 // The one record of every design quantity for the whole run. Every field is a
 // 32-bit float except Ntubes; all start at zero. Calculations store each step's
 // result here before the next step reads it.
 struct DesignRecord {
-    // Typed on the input screen.
-    float Iam = 0;      // mA, peak anode current of one valve
-    float Ia0 = 0;      // mA, quiescent anode current
-    float IaPrime = 0;  // mA, anode current at half drive
-    float I1 = 0;       // mA
-    float I2 = 0;       // mA
-    float Uamin = 0;    // V
-    float Ua0 = 0;      // V
-    float U1 = 0;       // V
-    float U2 = 0;       // V
-    std::int16_t Ntubes = 0;
-    float PaMax = 0;  // W
-    float Fn = 0;     // Hz
-    float Db = 0;     // dB
-    float Rn1 = 0;    // ohm
-    float Rn2 = 0;    // ohm
-    float Ue = 0;     // V
-    float Ie2 = 0;    // mA
-    float Ie1 = 0;    // mA
-
-    // Amplifier stage.
-    float UaSwing = 0;
-    float Pac = 0;
-    float IaDC = 0;
-    float Ra = 0;
-    float Raa = 0;
-    float Ri = 0;
-    float Xi = 0;
-    float IeAvg = 0;
-    float PeAvg = 0;
-    float Pa = 0;
-
-    // Transformer.
-    float Eta = 0;
-    float Pout = 0;
-    float Kh = 0;
-    float I0 = 0;
-    float Pcons = 0;
-    float Ntrans1 = 0;
-    float Ntrans2 = 0;
-    float r1half = 0;
-    float r1 = 0;
-    float r2a = 0;
-    float r2b = 0;
-    float Reg = 0;
-    float M2 = 0;
-    float FnK = 0;
-    float L1 = 0;
-    float ScReq = 0;
-    float Bmax = 0;
-
-    // The chosen core.
-    float S = 0;
-    float Sw = 0;
-    float Lw = 0;
-    float Kfill = 0;
-
-    // Core check and windings.
-    float CoreK1 = 0;
-    float CoreK2 = 0;
-    float Bcore = 0;
-    float E1 = 0;
-    float W1 = 0;
-    float W1half = 0;
-    float W2a = 0;
-    float W2 = 0;
-    float W2b = 0;
-    float D1 = 0;
-    float D2a = 0;
-    float D2b = 0;
-
-    // In/out cell of every rounding of a displayed value.
-    float RoundCell = 0;
+#define OTCALC_FLOAT_MEMBER(name) float name = 0;
+#define OTCALC_COUNT_MEMBER(name) std::int16_t name = 0;
+    OTCALC_DESIGN_RECORD_FIELDS(OTCALC_FLOAT_MEMBER, OTCALC_COUNT_MEMBER)
+#undef OTCALC_FLOAT_MEMBER
+#undef OTCALC_COUNT_MEMBER
 };
 
 // Name and member of one 32-bit field, for listing the whole record.
@@ -91,7 +100,15 @@ struct FloatField {
     float DesignRecord::*member;
 };
 
-// Every float field in record order (Ntubes, the only integer, is not listed).
-extern const std::array<FloatField, 61> kFloatFields;
+#define OTCALC_COUNT_FLOAT(name) +1
+#define OTCALC_SKIP_COUNT(name)
+inline constexpr std::size_t kFloatFieldCount =
+    0 OTCALC_DESIGN_RECORD_FIELDS(OTCALC_COUNT_FLOAT, OTCALC_SKIP_COUNT);
+#undef OTCALC_COUNT_FLOAT
+#undef OTCALC_SKIP_COUNT
+
+// Every float field in record order (Ntubes, the only integer, is not listed;
+// it stands between U2 and PaMax).
+extern const std::array<FloatField, kFloatFieldCount> kFloatFields;
 
 }  // namespace otcalc

@@ -30,13 +30,13 @@ Outcome RunTransformerFirstPass(CalcContext& context)
     const Num distortion =
         (Num(r.Iam) - Num(2.0f) * Num(r.IaPrime)) / (Num(2.0f) * (Num(r.Iam) + Num(r.IaPrime)));
     OTCALC_TRY(faultCheck("Kh"));
-    r.Kh = toFloat(absOf(distortion) * Num(100.0f));
+    r.Kh = toFloat(absOf(distortion) * Num(constants::kPercent));
     OTCALC_TRY(faultCheck("Kh"));
     OTCALC_TRY(context.showTenths(Display::Harmonics, r.Kh));
 
     context.showAsStored(Display::AnodeDissipation, r.Pa);
 
-    const Num peakAmperes = Num(r.Iam) / Num(1000.0f);
+    const Num peakAmperes = Num(r.Iam) / Num(constants::kMilliPerUnit);
     OTCALC_TRY(faultCheck("I0"));
     r.I0 = toFloat(peakAmperes / Num(constants::kPi));
     OTCALC_TRY(faultCheck("I0"));
@@ -50,7 +50,7 @@ Outcome RunTransformerFirstPass(CalcContext& context)
     OTCALC_TRY(ComputeRatiosAndResistances(context));
 
     // M = 10^(Db/20); M2 is its square, read back from the stored value.
-    const Num decibelExponent = Num(r.Db) / Num(20.0f);
+    const Num decibelExponent = Num(r.Db) / Num(constants::kDecibelsPerDecade);
     OTCALC_TRY(faultCheck("M2"));
     r.M2 = toFloat(pow10Of(decibelExponent));
     r.M2 = toFloat(Num(r.M2) * Num(r.M2));
@@ -63,7 +63,7 @@ Outcome RunTransformerFirstPass(CalcContext& context)
 
     OTCALC_TRY(ComputePrimaryInductance(context));
 
-    r.ScReq = toFloat(Num(r.Pout) / Num(r.Fn) * Num(15.0f));
+    r.ScReq = toFloat(Num(r.Pout) / Num(r.Fn) * Num(constants::kCoreSectionPerWattPerHertz));
     OTCALC_TRY(faultCheck("ScReq"));
     OTCALC_TRY(context.showTenths(Display::RequiredCoreSection, r.ScReq));
 

@@ -26,7 +26,7 @@ Outcome secondaryResistanceFor(DesignRecord& r, float load, float& resistance, s
 {
     const Num losses = (Num(1.0f) - Num(r.Eta)) / Num(r.Eta);
     OTCALC_TRY(faultCheck(where));
-    resistance = toFloat(losses * (Num(load) * Num(0.414)));
+    resistance = toFloat(losses * (Num(load) * Num(constants::kSecondaryCopperShare)));
     return faultCheck(where);
 }
 
@@ -51,7 +51,7 @@ Outcome ComputeRatiosAndResistances(CalcContext& context)
 
     const Num copperShare = Num(1.0f) - Num(r.Eta);
     OTCALC_TRY(faultCheck("r1half"));
-    r.r1half = toFloat(copperShare * (Num(r.Ra) * Num(0.586)));
+    r.r1half = toFloat(copperShare * (Num(r.Ra) * Num(constants::kPrimaryCopperShare)));
     OTCALC_TRY(faultCheck("r1half"));
     r.r1 = toFloat(Num(r.r1half) + Num(r.r1half));
     OTCALC_TRY(faultCheck("r1"));

@@ -1,4 +1,5 @@
 #include "calculations.h"
+#include "constants.h"
 #include "float_model.h"
 #include "numeric_rules.h"
 
@@ -13,7 +14,7 @@ namespace {
 Outcome wireDiameter(const DesignRecord& r, float turns, float resistance, float& diameter,
                      std::string_view where)
 {
-    const Num quotient = Num(r.Lw) * Num(0.000223) * Num(turns) / Num(resistance);
+    const Num quotient = Num(r.Lw) * Num(constants::kWireSectionFactor) * Num(turns) / Num(resistance);
     OTCALC_TRY(faultCheck(where));
     Num root = 0.0;
     OTCALC_TRY(squareRoot(quotient, root, where));
@@ -50,7 +51,7 @@ Outcome CalcWindings(CalcContext& context)
     OTCALC_TRY(faultCheck("Bcore"));
     Num root = 0.0;
     OTCALC_TRY(squareRoot(power, root, "Bcore"));
-    const Num numerator = (Num(r.Eta) + Num(0.707)) * Num(13200000.0) * root;
+    const Num numerator = (Num(r.Eta) + Num(constants::kInductionEtaOffset)) * Num(constants::kWindingsInductionFactor) * root;
     const Num denominator = Num(r.S) * Num(r.Fn) * Num(r.W1half);
     OTCALC_TRY(faultCheck("Bcore"));
     r.Bcore = toFloat(numerator / denominator);
