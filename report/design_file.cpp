@@ -48,11 +48,6 @@ constexpr const char* kTransformerKeys[kTransformerBoxCount] = {
     "transformer.W1half", "transformer.Eta", "transformer.Bmax",
 };
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate(kContext, text);
-}
-
 DesignFileError malformed(int line, const QString& key, const QString& message)
 {
     return DesignFileError{DesignFileErrorKind::Malformed, line, key, message};
@@ -61,12 +56,16 @@ DesignFileError malformed(int line, const QString& key, const QString& message)
 // A syntax error of a key = value line.
 DesignFileError lineError(int line, const QString& key, const char* what)
 {
-    return malformed(line, key, tr("Строка %1, ключ «%2»: %3").arg(line).arg(key, tr(what)));
+    return malformed(line, key,
+                     QCoreApplication::translate("DesignFile", "Строка %1, ключ «%2»: %3")
+                         .arg(line)
+                         .arg(key, QCoreApplication::translate(kContext, what)));
 }
 
 QString tooLargeText()
 {
-    return tr("Файл слишком велик для файла проекта (больше %1 байт).").arg(kDesignFileMaxBytes);
+    return QCoreApplication::translate("DesignFile", "Файл слишком велик для файла проекта (больше %1 байт).")
+        .arg(kDesignFileMaxBytes);
 }
 
 bool isBlank(QChar c)
@@ -140,34 +139,36 @@ std::variant<int, DesignFileError> readHeader(QByteArrayView line)
 {
     const QByteArrayView word(kHeaderWord);
     const auto noHeader = [] {
-        return malformed(1, QString(),
-                         tr("Строка 1: нет заголовка «%1 %2», это не файл проекта.")
-                             .arg(QLatin1StringView(kHeaderWord))
-                             .arg(kDesignFileVersion));
+        return malformed(
+            1, QString(),
+            QCoreApplication::translate("DesignFile", "Строка 1: нет заголовка «%1 %2», это не файл проекта.")
+                .arg(QLatin1StringView(kHeaderWord))
+                .arg(kDesignFileVersion));
     };
     if (!line.startsWith(word)) return noHeader();
     QByteArrayView rest = line.sliced(word.size());
     while (!rest.isEmpty() && (rest.back() == ' ' || rest.back() == '\t')) rest.chop(1);
     if (rest.size() < 2 || rest.front() != ' ') return noHeader();
     rest = rest.sliced(1);
+    const auto badVersion = [&] {
+        return malformed(
+            1, QString(),
+            QCoreApplication::translate("DesignFile", "Строка 1: в заголовке «%1» неверный номер версии.")
+                .arg(QString::fromUtf8(line.data(), line.size())));
+    };
     for (char c : rest) {
-        if (c < '0' || c > '9') {
-            return malformed(1, QString(),
-                             tr("Строка 1: в заголовке «%1» неверный номер версии.")
-                                 .arg(QString::fromUtf8(line.data(), line.size())));
-        }
+        if (c < '0' || c > '9') return badVersion();
     }
     while (rest.size() > 1 && rest.front() == '0') rest = rest.sliced(1);
+    // Seven digits or more: far beyond this version, and beyond an int.
     const int version = rest.size() > 6 ? 1'000'000 : QByteArray(rest.data(), rest.size()).toInt();
-    if (version == 0) {
-        return malformed(1, QString(),
-                         tr("Строка 1: в заголовке «%1» неверный номер версии.")
-                             .arg(QString::fromUtf8(line.data(), line.size())));
-    }
+    if (version == 0) return badVersion();
     if (version > kDesignFileVersion) {
         return DesignFileError{DesignFileErrorKind::NewerVersion, 1, QString(),
-                               tr("Файл проекта записан более новой версией программы: версия формата %1, "
-                                  "а эта программа читает версию %2.")
+                               QCoreApplication::translate(
+                                   "DesignFile",
+                                   "Файл проекта записан более новой версией программы: версия формата %1, "
+                                   "а эта программа читает версию %2.")
                                    .arg(rest.size() > 6 ? QString::fromLatin1(rest.data(), rest.size())
                                                         : QString::number(version))
                                    .arg(kDesignFileVersion)};
@@ -195,25 +196,32 @@ std::variant<KeyValue, DesignFileError> readEntry(QStringView line, int number)
     KeyValue entry;
     entry.key = line.sliced(keyStart, i - keyStart).toString();
     if (entry.key.isEmpty()) {
-        return malformed(number, QString(),
-                         tr("Строка %1: ожидается строка вида ключ = \"текст\".").arg(number));
+        return malformed(
+            number, QString(),
+            QCoreApplication::translate("DesignFile", "Строка %1: ожидается строка вида ключ = \"текст\".")
+                .arg(number));
     }
     skipBlanks();
-    if (i == n || line[i] != u'=') return lineError(number, entry.key, "после ключа нет знака «=».");
+    if (i == n || line[i] != u'=')
+        return lineError(number, entry.key, QT_TRANSLATE_NOOP("DesignFile", "после ключа нет знака «=»."));
     ++i;
     skipBlanks();
     if (i == n || line[i] != u'"')
-        return lineError(number, entry.key, "значение должно стоять в двойных кавычках.");
+        return lineError(number, entry.key,
+                         QT_TRANSLATE_NOOP("DesignFile", "значение должно стоять в двойных кавычках."));
     ++i;
 
     for (;;) {
-        if (i == n) return lineError(number, entry.key, "нет закрывающей кавычки.");
+        if (i == n)
+            return lineError(number, entry.key, QT_TRANSLATE_NOOP("DesignFile", "нет закрывающей кавычки."));
         const char16_t c = line[i].unicode();
         if (c == u'"') {
             ++i;
             break;
         }
-        if (isControl(c)) return lineError(number, entry.key, "управляющий символ в значении.");
+        if (isControl(c))
+            return lineError(number, entry.key,
+                             QT_TRANSLATE_NOOP("DesignFile", "управляющий символ в значении."));
         if (c != u'\\') {
             entry.value.append(line[i]);
             ++i;
@@ -259,14 +267,18 @@ std::variant<KeyValue, DesignFileError> readEntry(QStringView line, int number)
                 break;
         }
         const QString sequence = line.sliced(escapeStart, std::min(i, n) - escapeStart).toString();
-        return malformed(number, entry.key,
-                         tr("Строка %1, ключ «%2»: неизвестная последовательность «%3» в значении.")
-                             .arg(number)
-                             .arg(entry.key, sequence));
+        return malformed(
+            number, entry.key,
+            QCoreApplication::translate(
+                "DesignFile", "Строка %1, ключ «%2»: неизвестная последовательность «%3» в значении.")
+                .arg(number)
+                .arg(entry.key, sequence));
     }
 
     skipBlanks();
-    if (i != n) return lineError(number, entry.key, "лишний текст после закрывающей кавычки.");
+    if (i != n)
+        return lineError(number, entry.key,
+                         QT_TRANSLATE_NOOP("DesignFile", "лишний текст после закрывающей кавычки."));
     return entry;
 }
 
@@ -455,7 +467,7 @@ std::variant<LoadedDesign, DesignFileError> readDesignFile(const QByteArray& byt
     QByteArrayView data(bytes);
     if (data.startsWith("\xEF\xBB\xBF")) data = data.sliced(3);
 
-    qsizetype firstEnd = data.indexOf('\n');
+    const qsizetype firstEnd = data.indexOf('\n');
     QByteArrayView header = firstEnd < 0 ? data : data.first(firstEnd);
     if (header.endsWith('\r')) header.chop(1);
     const auto version = readHeader(header);
@@ -463,7 +475,9 @@ std::variant<LoadedDesign, DesignFileError> readDesignFile(const QByteArray& byt
 
     if (const qsizetype bad = firstInvalidUtf8(data); bad >= 0) {
         const int line = static_cast<int>(data.first(bad).count('\n')) + 1;
-        return malformed(line, QString(), tr("Строка %1: текст не в кодировке UTF-8.").arg(line));
+        return malformed(
+            line, QString(),
+            QCoreApplication::translate("DesignFile", "Строка %1: текст не в кодировке UTF-8.").arg(line));
     }
 
     LoadedDesign loaded;
@@ -482,13 +496,19 @@ std::variant<LoadedDesign, DesignFileError> readDesignFile(const QByteArray& byt
         KeyValue& kv = std::get<KeyValue>(entry);
         if (!knownDesignKeys().contains(kv.key)) {
             loaded.notes.push_back(DesignFileNote{
-                number, kv.key, tr("Неизвестный ключ «%1» в строке %2 пропущен.").arg(kv.key).arg(number)});
+                number, kv.key,
+                QCoreApplication::translate("DesignFile", "Неизвестный ключ «%1» в строке %2 пропущен.")
+                    .arg(kv.key)
+                    .arg(number)});
             continue;
         }
         if (const auto it = seen.constFind(kv.key); it != seen.constEnd()) {
             return malformed(
                 number, kv.key,
-                tr("Строка %1, ключ «%2»: ключ уже задан в строке %3.").arg(number).arg(kv.key).arg(*it));
+                QCoreApplication::translate("DesignFile", "Строка %1, ключ «%2»: ключ уже задан в строке %3.")
+                    .arg(number)
+                    .arg(kv.key)
+                    .arg(*it));
         }
         seen.insert(kv.key, number);
         loaded.design.entries.insert(kv.key, kv.value);
@@ -501,18 +521,22 @@ std::variant<LoadedDesign, DesignFileError> loadDesignFile(const QString& path)
     const QString shown = QDir::toNativeSeparators(path);
     const QFileInfo info(path);
     if (!info.exists()) {
-        return DesignFileError{DesignFileErrorKind::Missing, 0, QString(),
-                               tr("Файл проекта «%1» не найден.").arg(shown)};
+        return DesignFileError{
+            DesignFileErrorKind::Missing, 0, QString(),
+            QCoreApplication::translate("DesignFile", "Файл проекта «%1» не найден.").arg(shown)};
     }
     if (info.isDir()) {
-        return DesignFileError{DesignFileErrorKind::Unreadable, 0, QString(),
-                               tr("«%1» — это папка, а не файл проекта.").arg(shown)};
+        return DesignFileError{
+            DesignFileErrorKind::Unreadable, 0, QString(),
+            QCoreApplication::translate("DesignFile", "«%1» — это папка, а не файл проекта.").arg(shown)};
     }
     const auto tooLarge = [&] {
-        return DesignFileError{DesignFileErrorKind::TooLarge, 0, QString(),
-                               tr("Файл «%1» слишком велик для файла проекта (больше %2 байт).")
-                                   .arg(shown)
-                                   .arg(kDesignFileMaxBytes)};
+        return DesignFileError{
+            DesignFileErrorKind::TooLarge, 0, QString(),
+            QCoreApplication::translate("DesignFile",
+                                        "Файл «%1» слишком велик для файла проекта (больше %2 байт).")
+                .arg(shown)
+                .arg(kDesignFileMaxBytes)};
     };
     if (info.size() > kDesignFileMaxBytes) return tooLarge();
 
@@ -520,7 +544,8 @@ std::variant<LoadedDesign, DesignFileError> loadDesignFile(const QString& path)
     const auto unreadable = [&] {
         return DesignFileError{
             DesignFileErrorKind::Unreadable, 0, QString(),
-            tr("Не удалось прочитать файл проекта «%1»: %2").arg(shown, file.errorString())};
+            QCoreApplication::translate("DesignFile", "Не удалось прочитать файл проекта «%1»: %2")
+                .arg(shown, file.errorString())};
     };
     if (!file.open(QIODevice::ReadOnly)) return unreadable();
     // One byte more than allowed tells a file that grew, or a device that
