@@ -1,0 +1,618 @@
+#include "design_file.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "engine/float_model.h"
+#include "engine/numeric_rules.h"
+
+namespace otcalc {
+
+namespace {
+
+constexpr const char* kContext = "DesignFile";
+constexpr const char* kHeaderWord = "otcalc-design";
+constexpr const char* kCommentKey = "comment";
+
+// Text1 to Text18 of the input screen, and the field each one is read into
+// (none for Text10, the valve count, read with ParseCount into Ntubes).
+struct InputBox {
+    const char* key;
+    float DesignRecord::*field;
+};
+
+constexpr InputBox kInputBoxes[kInputBoxCount] = {
+    {"input.Iam", &DesignRecord::Iam},         {"input.Ia0", &DesignRecord::Ia0},
+    {"input.IaPrime", &DesignRecord::IaPrime}, {"input.I1", &DesignRecord::I1},
+    {"input.I2", &DesignRecord::I2},           {"input.Uamin", &DesignRecord::Uamin},
+    {"input.Ua0", &DesignRecord::Ua0},         {"input.U1", &DesignRecord::U1},
+    {"input.U2", &DesignRecord::U2},           {"input.Ntubes", nullptr},
+    {"input.PaMax", &DesignRecord::PaMax},     {"input.Rn1", &DesignRecord::Rn1},
+    {"input.Fn", &DesignRecord::Fn},           {"input.Db", &DesignRecord::Db},
+    {"input.Rn2", &DesignRecord::Rn2},         {"input.Ue", &DesignRecord::Ue},
+    {"input.Ie2", &DesignRecord::Ie2},         {"input.Ie1", &DesignRecord::Ie1},
+};
+constexpr int kCountBox = 10;
+
+// Text1 to Text7 of the transformer screen.
+constexpr const char* kTransformerKeys[kTransformerBoxCount] = {
+    "transformer.S",      "transformer.Sw",  "transformer.Lw",   "transformer.Kfill",
+    "transformer.W1half", "transformer.Eta", "transformer.Bmax",
+};
+
+DesignFileError malformed(int line, const QString& key, const QString& message)
+{
+    return DesignFileError{DesignFileErrorKind::Malformed, line, key, message};
+}
+
+// A syntax error of a key = value line.
+DesignFileError lineError(int line, const QString& key, const char* what)
+{
+    return malformed(line, key,
+                     QCoreApplication::translate("DesignFile", "Строка %1, ключ «%2»: %3")
+                         .arg(line)
+                         .arg(key, QCoreApplication::translate(kContext, what)));
+}
+
+QString tooLargeText()
+{
+    return QCoreApplication::translate("DesignFile", "Файл слишком велик для файла проекта (больше %1 байт).")
+        .arg(kDesignFileMaxBytes);
+}
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+bool isKeyChar(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' ||
+           c == u'.';
+}
+
+int hexDigit(char16_t c)
+{
+    if (c >= u'0' && c <= u'9') return c - u'0';
+    if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+    return -1;
+}
+
+bool isControl(char16_t c)
+{
+    return c < 0x20 || c == 0x7F;
+}
+
+// Offset of the first byte that does not begin a well-formed UTF-8 sequence
+// (no overlong forms, no surrogates, nothing above U+10FFFF), or -1.
+qsizetype firstInvalidUtf8(QByteArrayView bytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const unsigned c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int length = 0;
+        if (c >= 0xC2 && c <= 0xDF)
+            length = 2;
+        else if (c >= 0xE0 && c <= 0xEF)
+            length = 3;
+        else if (c >= 0xF0 && c <= 0xF4)
+            length = 4;
+        else
+            return i;
+        if (i + length > n) return i;
+        unsigned low = 0x80;
+        unsigned high = 0xBF;
+        if (c == 0xE0)
+            low = 0xA0;
+        else if (c == 0xED)
+            high = 0x9F;
+        else if (c == 0xF0)
+            low = 0x90;
+        else if (c == 0xF4)
+            high = 0x8F;
+        if (p[i + 1] < low || p[i + 1] > high) return i;
+        for (int k = 2; k < length; ++k) {
+            if ((p[i + k] & 0xC0) != 0x80) return i;
+        }
+        i += length;
+    }
+    return -1;
+}
+
+// The version named by the first line (without its line end), or an error.
+std::variant<int, DesignFileError> readHeader(QByteArrayView line)
+{
+    const QByteArrayView word(kHeaderWord);
+    const auto noHeader = [] {
+        return malformed(
+            1, QString(),
+            QCoreApplication::translate("DesignFile", "Строка 1: нет заголовка «%1 %2», это не файл проекта.")
+                .arg(QLatin1StringView(kHeaderWord))
+                .arg(kDesignFileVersion));
+    };
+    if (!line.startsWith(word)) return noHeader();
+    QByteArrayView rest = line.sliced(word.size());
+    while (!rest.isEmpty() && (rest.back() == ' ' || rest.back() == '\t')) rest.chop(1);
+    if (rest.size() < 2 || rest.front() != ' ') return noHeader();
+    rest = rest.sliced(1);
+    const auto badVersion = [&] {
+        return malformed(
+            1, QString(),
+            QCoreApplication::translate("DesignFile", "Строка 1: в заголовке «%1» неверный номер версии.")
+                .arg(QString::fromUtf8(line.data(), line.size())));
+    };
+    for (char c : rest) {
+        if (c < '0' || c > '9') return badVersion();
+    }
+    while (rest.size() > 1 && rest.front() == '0') rest = rest.sliced(1);
+    // Seven digits or more: far beyond this version, and beyond an int.
+    const int version = rest.size() > 6 ? 1'000'000 : QByteArray(rest.data(), rest.size()).toInt();
+    if (version == 0) return badVersion();
+    if (version > kDesignFileVersion) {
+        return DesignFileError{DesignFileErrorKind::NewerVersion, 1, QString(),
+                               QCoreApplication::translate(
+                                   "DesignFile",
+                                   "Файл проекта записан более новой версией программы: версия формата %1, "
+                                   "а эта программа читает версию %2.")
+                                   .arg(rest.size() > 6 ? QString::fromLatin1(rest.data(), rest.size())
+                                                        : QString::number(version))
+                                   .arg(kDesignFileVersion)};
+    }
+    return version;
+}
+
+struct KeyValue {
+    QString key;
+    QString value;
+};
+
+// One line that is neither blank nor a remark: key = "value".
+std::variant<KeyValue, DesignFileError> readEntry(QStringView line, int number)
+{
+    qsizetype i = 0;
+    const qsizetype n = line.size();
+    const auto skipBlanks = [&] {
+        while (i < n && isBlank(line[i])) ++i;
+    };
+
+    skipBlanks();
+    const qsizetype keyStart = i;
+    while (i < n && isKeyChar(line[i])) ++i;
+    KeyValue entry;
+    entry.key = line.sliced(keyStart, i - keyStart).toString();
+    if (entry.key.isEmpty()) {
+        return malformed(
+            number, QString(),
+            QCoreApplication::translate("DesignFile", "Строка %1: ожидается строка вида ключ = \"текст\".")
+                .arg(number));
+    }
+    skipBlanks();
+    if (i == n || line[i] != u'=')
+        return lineError(number, entry.key, QT_TRANSLATE_NOOP("DesignFile", "после ключа нет знака «=»."));
+    ++i;
+    skipBlanks();
+    if (i == n || line[i] != u'"')
+        return lineError(number, entry.key,
+                         QT_TRANSLATE_NOOP("DesignFile", "значение должно стоять в двойных кавычках."));
+    ++i;
+
+    for (;;) {
+        if (i == n)
+            return lineError(number, entry.key, QT_TRANSLATE_NOOP("DesignFile", "нет закрывающей кавычки."));
+        const char16_t c = line[i].unicode();
+        if (c == u'"') {
+            ++i;
+            break;
+        }
+        if (isControl(c))
+            return lineError(number, entry.key,
+                             QT_TRANSLATE_NOOP("DesignFile", "управляющий символ в значении."));
+        if (c != u'\\') {
+            entry.value.append(line[i]);
+            ++i;
+            continue;
+        }
+        const qsizetype escapeStart = i;
+        ++i;
+        const char16_t e = i < n ? line[i].unicode() : u'\0';
+        ++i;
+        switch (e) {
+            case u'"':
+                entry.value.append(u'"');
+                continue;
+            case u'\\':
+                entry.value.append(u'\\');
+                continue;
+            case u'n':
+                entry.value.append(u'\n');
+                continue;
+            case u't':
+                entry.value.append(u'\t');
+                continue;
+            case u'r':
+                entry.value.append(u'\r');
+                continue;
+            case u'u': {
+                uint code = 0;
+                qsizetype k = 0;
+                for (; k < 4 && i + k < n; ++k) {
+                    const int digit = hexDigit(line[i + k].unicode());
+                    if (digit < 0) break;
+                    code = code * 16 + static_cast<uint>(digit);
+                }
+                if (k == 4) {
+                    entry.value.append(QChar(static_cast<char16_t>(code)));
+                    i += 4;
+                    continue;
+                }
+                i += k;
+                break;
+            }
+            default:
+                break;
+        }
+        const QString sequence = line.sliced(escapeStart, std::min(i, n) - escapeStart).toString();
+        return malformed(
+            number, entry.key,
+            QCoreApplication::translate(
+                "DesignFile", "Строка %1, ключ «%2»: неизвестная последовательность «%3» в значении.")
+                .arg(number)
+                .arg(entry.key, sequence));
+    }
+
+    skipBlanks();
+    if (i != n)
+        return lineError(number, entry.key,
+                         QT_TRANSLATE_NOOP("DesignFile", "лишний текст после закрывающей кавычки."));
+    return entry;
+}
+
+bool isHighSurrogate(char16_t c)
+{
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+
+bool isLowSurrogate(char16_t c)
+{
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
+
+// The value in double quotes with every character that could break the line
+// escaped; a surrogate without its partner is escaped too, so that any
+// QString comes back unchanged.
+QString quoted(const QString& text)
+{
+    QString out;
+    out.reserve(text.size() + 2);
+    out.append(u'"');
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        switch (c) {
+            case u'"':
+                out.append(u"\\\"");
+                continue;
+            case u'\\':
+                out.append(u"\\\\");
+                continue;
+            case u'\n':
+                out.append(u"\\n");
+                continue;
+            case u'\t':
+                out.append(u"\\t");
+                continue;
+            case u'\r':
+                out.append(u"\\r");
+                continue;
+            default:
+                break;
+        }
+        bool escape = isControl(c);
+        if (isHighSurrogate(c)) {
+            if (i + 1 < text.size() && isLowSurrogate(text[i + 1].unicode())) {
+                out.append(text[i]);
+                out.append(text[i + 1]);
+                ++i;
+                continue;
+            }
+            escape = true;
+        } else if (isLowSurrogate(c)) {
+            escape = true;
+        }
+        if (escape)
+            out.append(QStringLiteral("\\u%1").arg(QString::number(c, 16).toUpper(), 4, QChar(u'0')));
+        else
+            out.append(text[i]);
+    }
+    out.append(u'"');
+    return out;
+}
+
+QString groupOf(const QString& key)
+{
+    const qsizetype dot = key.indexOf(u'.');
+    return dot < 0 ? key : key.left(dot);
+}
+
+// The value's bits back through the typed-text path: ParseNumber, then the
+// 32-bit store. The flags are left as they were.
+bool readsBackTo(const std::string& text, float value)
+{
+    const FpFlags saved = fpFlags();
+    float stored = 0;
+    StoreParsed(stored, text);
+    fpFlags() = saved;
+    return std::bit_cast<std::uint32_t>(stored) == std::bit_cast<std::uint32_t>(value);
+}
+
+// `text` with ".0" added to its mantissa when it has no point.
+std::string withPoint(std::string text)
+{
+    if (text.find('.') != std::string::npos) return text;
+    const std::size_t e = text.find('e');
+    if (e == std::string::npos) return text + ".0";
+    text.insert(e, ".0");
+    return text;
+}
+
+template <typename T, typename... Format>
+std::string charsOf(T value, Format... format)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format...);
+    return withPoint(std::string(buffer, result.ptr));
+}
+
+}  // namespace
+
+QString inputKey(int box)
+{
+    if (box < 1 || box > kInputBoxCount) return {};
+    return QString::fromLatin1(kInputBoxes[box - 1].key);
+}
+
+QString transformerKey(int box)
+{
+    if (box < 1 || box > kTransformerBoxCount) return {};
+    return QString::fromLatin1(kTransformerKeys[box - 1]);
+}
+
+const QStringList& knownDesignKeys()
+{
+    static const QStringList keys = [] {
+        QStringList list{QString::fromLatin1(kCommentKey)};
+        for (int box = 1; box <= kInputBoxCount; ++box) list.append(inputKey(box));
+        for (int box = 1; box <= kTransformerBoxCount; ++box) list.append(transformerKey(box));
+        return list;
+    }();
+    return keys;
+}
+
+std::optional<QString> DesignFile::value(const QString& key) const
+{
+    const auto it = entries.constFind(key);
+    if (it == entries.constEnd()) return std::nullopt;
+    return *it;
+}
+
+std::optional<QString> DesignFile::inputText(int box) const
+{
+    const QString key = inputKey(box);
+    return key.isEmpty() ? std::nullopt : value(key);
+}
+
+std::optional<QString> DesignFile::transformerText(int box) const
+{
+    const QString key = transformerKey(box);
+    return key.isEmpty() ? std::nullopt : value(key);
+}
+
+void DesignFile::setInputText(int box, const QString& text)
+{
+    const QString key = inputKey(box);
+    if (!key.isEmpty()) setValue(key, text);
+}
+
+void DesignFile::setTransformerText(int box, const QString& text)
+{
+    const QString key = transformerKey(box);
+    if (!key.isEmpty()) setValue(key, text);
+}
+
+QByteArray writeDesignFile(const DesignFile& design)
+{
+    QStringList order;
+    for (const QString& key : knownDesignKeys()) {
+        if (design.entries.contains(key)) order.append(key);
+    }
+    for (auto it = design.entries.constBegin(); it != design.entries.constEnd(); ++it) {
+        if (!knownDesignKeys().contains(it.key())) order.append(it.key());
+    }
+
+    QString text = QStringLiteral("%1 %2\n").arg(QLatin1StringView(kHeaderWord)).arg(kDesignFileVersion);
+    QString group;
+    for (const QString& key : order) {
+        Q_ASSERT(!key.isEmpty() && std::all_of(key.begin(), key.end(), isKeyChar));
+        if (const QString g = groupOf(key); g != group) {
+            text.append(u'\n');
+            group = g;
+        }
+        text.append(key);
+        text.append(u" = ");
+        text.append(quoted(design.entries.value(key)));
+        text.append(u'\n');
+    }
+    return text.toUtf8();
+}
+
+std::variant<LoadedDesign, DesignFileError> readDesignFile(const QByteArray& bytes)
+{
+    if (bytes.size() > kDesignFileMaxBytes)
+        return DesignFileError{DesignFileErrorKind::TooLarge, 0, QString(), tooLargeText()};
+
+    QByteArrayView data(bytes);
+    if (data.startsWith("\xEF\xBB\xBF")) data = data.sliced(3);
+
+    const qsizetype firstEnd = data.indexOf('\n');
+    QByteArrayView header = firstEnd < 0 ? data : data.first(firstEnd);
+    if (header.endsWith('\r')) header.chop(1);
+    const auto version = readHeader(header);
+    if (const auto* error = std::get_if<DesignFileError>(&version)) return *error;
+
+    if (const qsizetype bad = firstInvalidUtf8(data); bad >= 0) {
+        const int line = static_cast<int>(data.first(bad).count('\n')) + 1;
+        return malformed(
+            line, QString(),
+            QCoreApplication::translate("DesignFile", "Строка %1: текст не в кодировке UTF-8.").arg(line));
+    }
+
+    LoadedDesign loaded;
+    QHash<QString, int> seen;  // key -> its line
+    const QString text = QString::fromUtf8(data.data(), data.size());
+    const QStringList lines = text.split(u'\n');
+    for (qsizetype index = 1; index < lines.size(); ++index) {
+        const int number = static_cast<int>(index) + 1;
+        QStringView line = lines[index];
+        if (line.endsWith(u'\r')) line.chop(1);
+        qsizetype first = 0;
+        while (first < line.size() && isBlank(line[first])) ++first;
+        if (first == line.size() || line[first] == u'#') continue;
+        auto entry = readEntry(line, number);
+        if (auto* error = std::get_if<DesignFileError>(&entry)) return *error;
+        KeyValue& kv = std::get<KeyValue>(entry);
+        if (!knownDesignKeys().contains(kv.key)) {
+            loaded.notes.push_back(DesignFileNote{
+                number, kv.key,
+                QCoreApplication::translate("DesignFile", "Неизвестный ключ «%1» в строке %2 пропущен.")
+                    .arg(kv.key)
+                    .arg(number)});
+            continue;
+        }
+        if (const auto it = seen.constFind(kv.key); it != seen.constEnd()) {
+            return malformed(
+                number, kv.key,
+                QCoreApplication::translate("DesignFile", "Строка %1, ключ «%2»: ключ уже задан в строке %3.")
+                    .arg(number)
+                    .arg(kv.key)
+                    .arg(*it));
+        }
+        seen.insert(kv.key, number);
+        loaded.design.entries.insert(kv.key, kv.value);
+    }
+    return loaded;
+}
+
+std::variant<LoadedDesign, DesignFileError> loadDesignFile(const QString& path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        return DesignFileError{
+            DesignFileErrorKind::Missing, 0, QString(),
+            QCoreApplication::translate("DesignFile", "Файл проекта «%1» не найден.").arg(shown)};
+    }
+    if (info.isDir()) {
+        return DesignFileError{
+            DesignFileErrorKind::Unreadable, 0, QString(),
+            QCoreApplication::translate("DesignFile", "«%1» — это папка, а не файл проекта.").arg(shown)};
+    }
+    const auto tooLarge = [&] {
+        return DesignFileError{
+            DesignFileErrorKind::TooLarge, 0, QString(),
+            QCoreApplication::translate("DesignFile",
+                                        "Файл «%1» слишком велик для файла проекта (больше %2 байт).")
+                .arg(shown)
+                .arg(kDesignFileMaxBytes)};
+    };
+    if (info.size() > kDesignFileMaxBytes) return tooLarge();
+
+    QFile file(path);
+    const auto unreadable = [&] {
+        return DesignFileError{
+            DesignFileErrorKind::Unreadable, 0, QString(),
+            QCoreApplication::translate("DesignFile", "Не удалось прочитать файл проекта «%1»: %2")
+                .arg(shown, file.errorString())};
+    };
+    if (!file.open(QIODevice::ReadOnly)) return unreadable();
+    // One byte more than allowed tells a file that grew, or a device that
+    // never ends, from one that fits.
+    const QByteArray bytes = file.read(kDesignFileMaxBytes + 1);
+    if (file.error() != QFileDevice::NoError) return unreadable();
+    if (bytes.size() > kDesignFileMaxBytes) return tooLarge();
+    return readDesignFile(bytes);
+}
+
+std::optional<SaveError> saveDesignFile(const QString& path, const DesignFile& design)
+{
+    if (std::optional<QString> reason = writeReportFile(path, writeDesignFile(design)))
+        return SaveError{*reason};
+    return std::nullopt;
+}
+
+std::optional<QString> boxTextForValue(float value)
+{
+    if (std::isnan(value)) return std::nullopt;
+    if (std::isinf(value)) {
+        // Any magnitude above the 32-bit range stores as the infinity.
+        const std::string text = value < 0 ? "-1.0e39" : "1.0e39";
+        if (readsBackTo(text, value))
+            return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+        return std::nullopt;
+    }
+
+    // The shortest text of the 32-bit value, plain for everyday magnitudes;
+    // it is read back through a double, whose second rounding could in
+    // principle move it, so nine significant digits back it up, and the
+    // shortest text of the value as a double, read back exactly, ends the
+    // list.
+    const float magnitude = std::fabs(value);
+    const bool plain = magnitude == 0.0f || (magnitude >= 1e-4f && magnitude < 1e7f);
+    const std::string candidates[] = {
+        plain ? charsOf(value, std::chars_format::fixed) : charsOf(value),
+        charsOf(static_cast<double>(value), std::chars_format::scientific, 8),
+        charsOf(static_cast<double>(value)),
+    };
+    for (const std::string& text : candidates) {
+        if (readsBackTo(text, value))
+            return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    }
+    return std::nullopt;
+}
+
+QString boxTextForCount(std::int16_t count)
+{
+    return QString::number(count);
+}
+
+std::optional<QString> setInputTextsFromRecord(DesignFile& design, const DesignRecord& record)
+{
+    QString texts[kInputBoxCount];
+    for (int box = 1; box <= kInputBoxCount; ++box) {
+        const InputBox& input = kInputBoxes[box - 1];
+        if (box == kCountBox) {
+            texts[box - 1] = boxTextForCount(record.Ntubes);
+            continue;
+        }
+        const std::optional<QString> text = boxTextForValue(record.*input.field);
+        if (!text) return QString::fromLatin1(input.key).sliced(6);  // the field: "input." dropped
+        texts[box - 1] = *text;
+    }
+    for (int box = 1; box <= kInputBoxCount; ++box) design.setInputText(box, texts[box - 1]);
+    return std::nullopt;
+}
+
+}  // namespace otcalc

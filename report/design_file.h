@@ -1,0 +1,162 @@
+#pragma once
+
+// The design file (.otcalc): what the user typed into the boxes of the input
+// and transformer screens, kept so that a design can be reopened later and
+// replayed through the same reading rules to the same 32-bit values.
+//
+// The file is UTF-8 text. Lines end in LF when written; CR LF is accepted on
+// reading, and so is a leading byte order mark.
+//
+//   otcalc-design 1
+//   comment = "6П3С, one valve per arm"
+//
+//   input.Iam = "230"
+//   input.Ntubes = "1"
+//
+//   transformer.S = "12.15"
+//
+// - The first line is the version header "otcalc-design N". A file of a
+//   larger N is refused as written by a newer program.
+// - Every other line is blank, a remark whose first non-blank character is
+//   "#", or `key = "value"`. Blanks and tabs may stand around the key, the
+//   "=" and the value. A key is made of Latin letters, digits, "_" and ".".
+// - A value is always a double-quoted string, so that blanks at either end of
+//   a typed text survive. Inside it \" \\ \n \t \r and \uXXXX (four hex
+//   digits) are the escapes; a bare control character is not allowed.
+// - A key may appear once. A key this program does not know is skipped with
+//   a note, never an error, so that a later program can add keys to the same
+//   version; only the header and the syntax above are fixed.
+//
+// Keys, and the box each one stands for (the record field its text is read
+// into names the key):
+//   comment                free text: valve type, project name
+//   input.Iam ... input.Ie1  the input screen, Form2, Text1 to Text18 as
+//                          listed by inputKey(); input.Ntubes is Text10,
+//                          the valve count
+//   transformer.S ... transformer.Bmax  the transformer screen, Form4,
+//                          Text1 to Text7 as listed by transformerKey()
+// A key that is absent says nothing about its box.
+//
+// The writer puts the known keys in the order above (boxes by number), then
+// any other key in alphabetical order, with a blank line between the groups
+// (comment, input, transformer, ...), so that two versions of a design
+// compare line by line.
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include "engine/design_record.h"
+#include "report/report_file.h"
+
+namespace otcalc {
+
+inline constexpr int kDesignFileVersion = 1;
+
+// Larger files are refused unread; a real design is well under a kilobyte.
+inline constexpr qsizetype kDesignFileMaxBytes = 1024 * 1024;
+
+inline constexpr int kInputBoxCount = 18;
+inline constexpr int kTransformerBoxCount = 7;
+
+// The key of a box of the input screen (1 to 18) or of the transformer screen
+// (1 to 7); empty for any other number.
+//   input:       1 Iam, 2 Ia0, 3 IaPrime, 4 I1, 5 I2, 6 Uamin, 7 Ua0, 8 U1,
+//                9 U2, 10 Ntubes, 11 PaMax, 12 Rn1, 13 Fn, 14 Db, 15 Rn2,
+//                16 Ue, 17 Ie2, 18 Ie1
+//   transformer: 1 S (core cross-section), 2 Sw (window area), 3 Lw (mean
+//                turn length), 4 Kfill (fill factor), 5 W1half (half-primary
+//                turns), 6 Eta (efficiency), 7 Bmax (allowed induction)
+QString inputKey(int box);
+QString transformerKey(int box);
+
+// Every key this program reads, in the order it writes them.
+const QStringList& knownDesignKeys();
+
+struct DesignFile {
+    // Texts by key. Any key may be set; the writer writes them all.
+    QMap<QString, QString> entries;
+
+    std::optional<QString> value(const QString& key) const;
+    void setValue(const QString& key, const QString& text) { entries.insert(key, text); }
+
+    std::optional<QString> comment() const { return value(QStringLiteral("comment")); }
+    void setComment(const QString& text) { setValue(QStringLiteral("comment"), text); }
+
+    // Nothing for a box the file does not mention (or a box number out of range).
+    std::optional<QString> inputText(int box) const;
+    std::optional<QString> transformerText(int box) const;
+    // Box numbers out of range are ignored.
+    void setInputText(int box, const QString& text);
+    void setTransformerText(int box, const QString& text);
+
+    bool operator==(const DesignFile&) const = default;
+};
+
+// A key the reader skipped: where, which, and the sentence to show.
+struct DesignFileNote {
+    int line = 0;
+    QString key;
+    QString message;  // "Неизвестный ключ «core.x» в строке 7 пропущен."
+};
+
+struct LoadedDesign {
+    DesignFile design;
+    std::vector<DesignFileNote> notes;  // in line order
+};
+
+enum class DesignFileErrorKind {
+    Missing,       // no such file
+    Unreadable,    // a folder, no permission, a read error
+    TooLarge,      // above kDesignFileMaxBytes
+    NewerVersion,  // the header names a version above kDesignFileVersion
+    Malformed,     // no header, a broken line, a repeated key, not UTF-8
+};
+
+// Why a design could not be opened. The message is a whole Russian sentence
+// (translatable, context "DesignFile") that says what is wrong and, where
+// there is one, the line (from 1) and the key; line is 0 and key empty when
+// the error has none.
+struct DesignFileError {
+    DesignFileErrorKind kind;
+    int line = 0;
+    QString key;
+    QString message;
+};
+
+// The file's bytes: the header, then the entries as described above.
+QByteArray writeDesignFile(const DesignFile& design);
+
+// Reads the bytes of a design file; the first error found, if any.
+std::variant<LoadedDesign, DesignFileError> readDesignFile(const QByteArray& bytes);
+
+// Reads and parses the file at `path`.
+std::variant<LoadedDesign, DesignFileError> loadDesignFile(const QString& path);
+
+// Writes the design to `path` atomically, as the report is written: the file
+// is either the whole new design or, on failure, left exactly as it was (no
+// partial or temporary file). The reason of a failure, nothing on success.
+std::optional<SaveError> saveDesignFile(const QString& path, const DesignFile& design);
+
+// A box text that reads back, through ParseNumber and the 32-bit store, to
+// exactly the bits of `value` (-0 included). It is the shortest text that
+// does so and always holds a decimal point ("230.0", "0.1", "1.0e-45"); an
+// infinity gives "1.0e39" or "-1.0e39", which the store turns into that
+// infinity (raising the overflow flag, as typing it does). NaN has no such
+// text, since no typed text reads as NaN: it gives nothing.
+std::optional<QString> boxTextForValue(float value);
+
+// The text of the valve count ("2"), which ParseCount reads back to `count`.
+QString boxTextForCount(std::int16_t count);
+
+// Sets input.* (all 18 boxes) from the inputs the record holds, for a design
+// saved after the input screen is gone. Gives the name of the first field
+// that has no text (NaN), in which case `design` is left unchanged.
+std::optional<QString> setInputTextsFromRecord(DesignFile& design, const DesignRecord& record);
+
+}  // namespace otcalc

@@ -1,0 +1,671 @@
+// The design file: its text, what the reader accepts and refuses, the safe
+// write, and box texts that read back to the record's exact bits.
+
+#include "report/design_file.h"
+
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+
+#include "engine/design_record.h"
+#include "engine/float_model.h"
+#include "engine/numeric_rules.h"
+#include "tests/report/report_fixture.h"
+
+using otcalc::DesignFile;
+using otcalc::DesignFileError;
+using otcalc::DesignFileErrorKind;
+using otcalc::DesignRecord;
+using otcalc::LoadedDesign;
+using otcalc::test::FileSizeLimit;
+using otcalc::test::readFile;
+using FillDesign = void (*)(DesignFile&);
+Q_DECLARE_METATYPE(FillDesign)
+Q_DECLARE_METATYPE(DesignFileErrorKind)
+
+namespace {
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+std::uint32_t bitsOf(float value)
+{
+    return std::bit_cast<std::uint32_t>(value);
+}
+
+// The message of a read that failed, for the log of a failing check.
+QString errorText(const std::variant<LoadedDesign, DesignFileError>& read)
+{
+    const auto* error = std::get_if<DesignFileError>(&read);
+    return error ? error->message : QString();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QString examplePath(const char* name)
+{
+    return QStringLiteral(OTCALC_EXAMPLES_DIR "/") + QLatin1StringView(name);
+}
+
+// How the screens read each input box into the record (the valve count,
+// Text10, is read with ParseCount instead).
+struct ScreenBinding {
+    int box;
+    float DesignRecord::*field;
+};
+const ScreenBinding kScreenBindings[] = {
+    {1, &DesignRecord::Iam},    {2, &DesignRecord::Ia0},  {3, &DesignRecord::IaPrime},
+    {4, &DesignRecord::I1},     {5, &DesignRecord::I2},   {6, &DesignRecord::Uamin},
+    {7, &DesignRecord::Ua0},    {8, &DesignRecord::U1},   {9, &DesignRecord::U2},
+    {11, &DesignRecord::PaMax}, {12, &DesignRecord::Rn1}, {13, &DesignRecord::Fn},
+    {14, &DesignRecord::Db},    {15, &DesignRecord::Rn2}, {16, &DesignRecord::Ue},
+    {17, &DesignRecord::Ie2},   {18, &DesignRecord::Ie1},
+};
+
+// The boxes typed into a fresh record, as the screens read them.
+DesignRecord replayInputs(const DesignFile& design)
+{
+    DesignRecord record;
+    for (const ScreenBinding& b : kScreenBindings)
+        otcalc::StoreParsed(record.*b.field, design.inputText(b.box).value_or(QString()).toStdString());
+    const otcalc::Outcome fault =
+        otcalc::ParseCount(design.inputText(10).value_or(QString()).toStdString(), record.Ntubes);
+    if (fault) qWarning("valve count out of range");
+    return record;
+}
+
+}  // namespace
+
+class DesignFileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The text of a file.
+    void writtenText();
+    void writtenThenReadBack_data();
+    void writtenThenReadBack();
+    void readerAcceptsItsVariants();
+    void unknownKeysAreNotesOnly();
+    void damagedFile_data();
+    void damagedFile();
+
+    // Files on disk.
+    void saveThenLoad();
+    void failedSaveLeavesEverythingAsItWas_data();
+    void failedSaveLeavesEverythingAsItWas();
+    void loadFailure_data();
+    void loadFailure();
+    void examplesOpenCleanly_data();
+    void examplesOpenCleanly();
+    void tourExampleHoldsTheToursTexts();
+
+    // Texts from the record.
+    void boxTextReadsBackToTheSameBits_data();
+    void boxTextReadsBackToTheSameBits();
+    void boxTextOfRandomValues();
+    void countTextReadsBack();
+    void inputTextsFromRecordReplayToTheRecord();
+};
+
+void DesignFileTest::writtenText()
+{
+    DesignFile design;
+    design.setValue(QStringLiteral("core.type"), QStringLiteral("УШ30"));
+    design.setValue(QStringLiteral("alpha"), QStringLiteral("x"));
+    design.setTransformerText(7, QStringLiteral("a\\b\tc\nd\re"));
+    design.setTransformerText(1, QStringLiteral("12.15"));
+    design.setInputText(10, QStringLiteral("1"));
+    design.setInputText(
+        2, QString(QChar(0x01)) + QChar(0x7F) + QChar(0xD800) + QStringLiteral("z") + QChar(0xDC00));
+    design.setInputText(1, QStringLiteral(" 230 "));
+    design.setComment(QStringLiteral("6П3С \"тур\""));
+
+    // Header, then the known keys in box order, then the rest by name; a
+    // blank line before each group.
+    const QByteArray expected = QStringLiteral(
+                                    "otcalc-design 1\n"
+                                    "\n"
+                                    "comment = \"6П3С \\\"тур\\\"\"\n"
+                                    "\n"
+                                    "input.Iam = \" 230 \"\n"
+                                    "input.Ia0 = \"\\u0001\\u007F\\uD800z\\uDC00\"\n"
+                                    "input.Ntubes = \"1\"\n"
+                                    "\n"
+                                    "transformer.S = \"12.15\"\n"
+                                    "transformer.Bmax = \"a\\\\b\\tc\\nd\\re\"\n"
+                                    "\n"
+                                    "alpha = \"x\"\n"
+                                    "\n"
+                                    "core.type = \"УШ30\"\n")
+                                    .toUtf8();
+    QCOMPARE(otcalc::writeDesignFile(design), expected);
+    QCOMPARE(otcalc::writeDesignFile(DesignFile{}), QByteArray("otcalc-design 1\n"));
+}
+
+void DesignFileTest::writtenThenReadBack_data()
+{
+    QTest::addColumn<FillDesign>("fill");
+
+    QTest::newRow("nothing") << +[](DesignFile&) {};
+    QTest::newRow("every box, plain numbers") << +[](DesignFile& d) {
+        for (int box = 1; box <= otcalc::kInputBoxCount; ++box)
+            d.setInputText(box, QString::number(box * 10) + QStringLiteral(".5"));
+        for (int box = 1; box <= otcalc::kTransformerBoxCount; ++box)
+            d.setTransformerText(box, QString::number(box) + QStringLiteral("e1"));
+        d.setComment(QStringLiteral("6П3С, одна лампа в плече"));
+    };
+    QTest::newRow("empty texts") << +[](DesignFile& d) {
+        d.setComment(QString());
+        d.setInputText(1, QString());
+        d.setTransformerText(5, QString());
+    };
+    QTest::newRow("blanks at both ends and inside") << +[](DesignFile& d) {
+        d.setInputText(1, QStringLiteral("  1 2.5\t"));
+        d.setInputText(7, QStringLiteral(" "));
+        d.setComment(QStringLiteral("\t лампа  "));
+    };
+    QTest::newRow("quotes and backslashes") << +[](DesignFile& d) {
+        d.setComment(QStringLiteral("\"\\\"\\\\\"\" \\n \\u0041"));
+        d.setInputText(3, QStringLiteral("\""));
+        d.setInputText(4, QStringLiteral("\\"));
+        d.setInputText(5, QStringLiteral("x = \"y\""));
+    };
+    QTest::newRow("remark and equals signs inside a value")
+        << +[](DesignFile& d) { d.setComment(QStringLiteral("# не примечание = \"\"")); };
+    QTest::newRow("line breaks and control characters") << +[](DesignFile& d) {
+        d.setComment(QStringLiteral("две\nстроки\r\nи\tтаб"));
+        d.setInputText(1, QString(QChar(0x00)) + QChar(0x1B) + QChar(0x7F));
+    };
+    QTest::newRow("beyond the basic plane and lone surrogates") << +[](DesignFile& d) {
+        d.setComment(QStringLiteral("лампа 🔥 Ω µ"));
+        d.setInputText(2, QString(QChar(0xDBFF)));
+        d.setInputText(3, QString(QChar(0xDC00)) + QChar(0xD800));
+    };
+    QTest::newRow("decimal comma and odd typing kept as typed") << +[](DesignFile& d) {
+        d.setInputText(1, QStringLiteral("12,5"));
+        d.setInputText(10, QStringLiteral("2.5"));
+        d.setTransformerText(6, QStringLiteral("0,85abc"));
+    };
+}
+
+void DesignFileTest::writtenThenReadBack()
+{
+    QFETCH(FillDesign, fill);
+    DesignFile design;
+    fill(design);
+
+    const QByteArray bytes = otcalc::writeDesignFile(design);
+    QVERIFY(!bytes.contains('\r'));
+    const auto read = otcalc::readDesignFile(bytes);
+    QVERIFY2(std::holds_alternative<LoadedDesign>(read), qPrintable(errorText(read)));
+    QCOMPARE(std::get<LoadedDesign>(read).design, design);
+    QVERIFY(std::get<LoadedDesign>(read).notes.empty());
+}
+
+void DesignFileTest::readerAcceptsItsVariants()
+{
+    // Byte order mark, CR LF, blanks and tabs around the parts, remarks and
+    // blank lines anywhere, \u escapes in either case, no final line end.
+    const QByteArray bytes =
+        "\xEF\xBB\xBFotcalc-design 1 \t\r\n"
+        "# remark\r\n"
+        "\r\n"
+        "  \t\r\n"
+        "input.Iam=\"1\"\r\n"
+        "\tinput.Ia0 \t=  \"\\u0041\\u00e9\\uD83D\\uDE00\"  \r\n"
+        "   # indented remark = \"x\n"
+        "comment = \"\"";
+    const auto read = otcalc::readDesignFile(bytes);
+    QVERIFY2(std::holds_alternative<LoadedDesign>(read), qPrintable(errorText(read)));
+    DesignFile expected;
+    expected.setInputText(1, QStringLiteral("1"));
+    expected.setInputText(2, QStringLiteral("Aé😀"));
+    expected.setComment(QString());
+    QCOMPARE(std::get<LoadedDesign>(read).design, expected);
+    QVERIFY(std::get<LoadedDesign>(read).notes.empty());
+}
+
+void DesignFileTest::unknownKeysAreNotesOnly()
+{
+    const QByteArray bytes =
+        "otcalc-design 1\n"
+        "input.Iam = \"230\"\n"
+        "core.type = \"УШ30\"\n"
+        "\n"
+        "Input.iam = \"1\"\n"
+        "core.type = \"again\"\n"
+        "transformer.S = \"12.15\"\n";
+    const auto read = otcalc::readDesignFile(bytes);
+    QVERIFY(std::holds_alternative<LoadedDesign>(read));
+    const LoadedDesign& loaded = std::get<LoadedDesign>(read);
+
+    DesignFile expected;
+    expected.setInputText(1, QStringLiteral("230"));
+    expected.setTransformerText(1, QStringLiteral("12.15"));
+    QCOMPARE(loaded.design, expected);
+
+    QCOMPARE(loaded.notes.size(), std::size_t{3});
+    const struct {
+        int line;
+        const char* key;
+    } notes[] = {{3, "core.type"}, {5, "Input.iam"}, {6, "core.type"}};
+    for (std::size_t i = 0; i < loaded.notes.size(); ++i) {
+        QCOMPARE(loaded.notes[i].line, notes[i].line);
+        QCOMPARE(loaded.notes[i].key, QLatin1StringView(notes[i].key));
+        QCOMPARE(loaded.notes[i].message, QStringLiteral("Неизвестный ключ «%1» в строке %2 пропущен.")
+                                              .arg(QLatin1StringView(notes[i].key))
+                                              .arg(notes[i].line));
+    }
+}
+
+void DesignFileTest::damagedFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<DesignFileErrorKind>("kind");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("key");
+
+    const auto malformed = DesignFileErrorKind::Malformed;
+    const auto newer = DesignFileErrorKind::NewerVersion;
+    const QByteArray head = "otcalc-design 1\ncomment = \"x\"\n";  // the damage is on line 3
+    const QString iam = QStringLiteral("input.Iam");
+
+    QTest::newRow("empty file") << QByteArray() << malformed << 1 << QString();
+    QTest::newRow("no header") << QByteArray("input.Iam = \"1\"\n") << malformed << 1 << QString();
+    QTest::newRow("remark before the header")
+        << QByteArray("# x\notcalc-design 1\n") << malformed << 1 << QString();
+    QTest::newRow("other header word") << QByteArray("otcalc-designer 1\n") << malformed << 1 << QString();
+    QTest::newRow("header without version") << QByteArray("otcalc-design\n") << malformed << 1 << QString();
+    QTest::newRow("version not a number") << QByteArray("otcalc-design 1a\n") << malformed << 1 << QString();
+    QTest::newRow("version zero") << QByteArray("otcalc-design 0\n") << malformed << 1 << QString();
+    QTest::newRow("newer version") << QByteArray("otcalc-design 2\ninput.Iam = \"1\"\n") << newer << 1
+                                   << QString();
+    QTest::newRow("much newer version in a syntax of its own")
+        << QByteArray("otcalc-design 12345678901234567890\r\n{\"input\": [1, 2]}\n\xFF") << newer << 1
+        << QString();
+    QTest::newRow("line without =") << head + "input.Iam \"1\"\n" << malformed << 3 << iam;
+    QTest::newRow("line without a key") << head + "= \"1\"\n" << malformed << 3 << QString();
+    QTest::newRow("words instead of an entry") << head + "Iam: 230\n"
+                                               << malformed << 3 << QStringLiteral("Iam");
+    QTest::newRow("value without quotes") << head + "input.Iam = 230\n" << malformed << 3 << iam;
+    QTest::newRow("value in single quotes") << head + "input.Iam = '230'\n" << malformed << 3 << iam;
+    QTest::newRow("unclosed quote") << head + "input.Iam = \"230\n" << malformed << 3 << iam;
+    QTest::newRow("closing quote escaped") << head + "input.Iam = \"230\\\"\n" << malformed << 3 << iam;
+    QTest::newRow("unknown escape") << head + "input.Iam = \"2\\x30\"\n" << malformed << 3 << iam;
+    QTest::newRow("short \\u escape") << head + "input.Iam = \"\\u12\"\n" << malformed << 3 << iam;
+    QTest::newRow("\\u escape with a non-hex digit") << head + "input.Iam = \"\\u12g4\"\n"
+                                                     << malformed << 3 << iam;
+    QTest::newRow("backslash ends the line") << head + "input.Iam = \"\\\n" << malformed << 3 << iam;
+    QTest::newRow("text after the value") << head + "input.Iam = \"230\" mA\n" << malformed << 3 << iam;
+    QTest::newRow("raw control character in the value") << head + "input.Iam = \"2\x01\"\n"
+                                                        << malformed << 3 << iam;
+    QTest::newRow("carriage return inside a line") << head + "input.Iam = \"2\r3\"\n"
+                                                   << malformed << 3 << iam;
+    QTest::newRow("repeated key") << head + "input.Iam = \"1\"\n\ninput.Iam = \"2\"\n"
+                                  << malformed << 5 << iam;
+    QTest::newRow("repeated comment") << head + "comment = \"y\"\n"
+                                      << malformed << 3 << QStringLiteral("comment");
+    QTest::newRow("damage after CR LF lines")
+        << QByteArray("otcalc-design 1\r\ncomment = \"x\"\r\n\r\ninput.Iam = 1\r\n") << malformed << 4 << iam;
+    QTest::newRow("not UTF-8: a lone continuation byte") << head + "comment2 = \"\x80\"\n"
+                                                         << malformed << 3 << QString();
+    QTest::newRow("not UTF-8: Latin-1 text in a remark") << head + "# \xE9t\xE9\n"
+                                                         << malformed << 3 << QString();
+    QTest::newRow("not UTF-8: overlong slash") << head + "input.Iam = \"\xC0\xAF\"\n"
+                                               << malformed << 3 << QString();
+    QTest::newRow("not UTF-8: encoded surrogate") << head + "input.Iam = \"\xED\xA0\x80\"\n"
+                                                  << malformed << 3 << QString();
+    QTest::newRow("not UTF-8: above U+10FFFF") << head + "input.Iam = \"\xF4\x90\x80\x80\"\n"
+                                               << malformed << 3 << QString();
+    QTest::newRow("not UTF-8: cut off at the end") << head + "\n\n# \xD0" << malformed << 5 << QString();
+    QTest::newRow("over the size limit") << head + "# " + QByteArray(otcalc::kDesignFileMaxBytes, 'x') + "\n"
+                                         << DesignFileErrorKind::TooLarge << 0 << QString();
+}
+
+void DesignFileTest::damagedFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(DesignFileErrorKind, kind);
+    QFETCH(int, line);
+    QFETCH(QString, key);
+
+    const auto read = otcalc::readDesignFile(bytes);
+    QVERIFY(std::holds_alternative<DesignFileError>(read));
+    const DesignFileError& error = std::get<DesignFileError>(read);
+    QCOMPARE(error.kind, kind);
+    QCOMPARE(error.line, line);
+    QCOMPARE(error.key, key);
+    // The message says where.
+    QVERIFY(!error.message.isEmpty());
+    if (line > 0 && kind == DesignFileErrorKind::Malformed)
+        QVERIFY2(error.message.startsWith(QStringLiteral("Строка %1").arg(line)), qPrintable(error.message));
+    if (!key.isEmpty())
+        QVERIFY2(error.message.contains(QStringLiteral("«%1»").arg(key)), qPrintable(error.message));
+}
+
+void DesignFileTest::saveThenLoad()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("проект.otcalc"));
+    writeFile(path, QByteArray(5000, 'x'));  // a longer file is replaced whole
+
+    DesignFile design;
+    design.setComment(QStringLiteral("6П14П, две лампы в плече"));
+    design.setInputText(1, QStringLiteral("180"));
+    design.setTransformerText(4, QStringLiteral("0.3"));
+    const std::optional<otcalc::SaveError> error = otcalc::saveDesignFile(path, design);
+    QVERIFY2(!error, qPrintable(error ? error->reason : QString()));
+    QCOMPARE(readFile(path), otcalc::writeDesignFile(design));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList{QStringLiteral("проект.otcalc")});
+
+    const auto loaded = otcalc::loadDesignFile(path);
+    QVERIFY(std::holds_alternative<LoadedDesign>(loaded));
+    QCOMPARE(std::get<LoadedDesign>(loaded).design, design);
+}
+
+void DesignFileTest::failedSaveLeavesEverythingAsItWas_data()
+{
+    QTest::addColumn<QString>("target");  // in a fresh folder that holds old.otcalc and a file "plain"
+    QTest::addColumn<bool>("targetIsFolder");
+    QTest::addColumn<bool>("diskFull");
+
+    QTest::newRow("folder that does not exist") << QStringLiteral("missing/new.otcalc") << false << false;
+    QTest::newRow("target is a folder") << QStringLiteral("designs") << true << false;
+    QTest::newRow("a file in place of the folder") << QStringLiteral("plain/child.otcalc") << false << false;
+    QTest::newRow("disk full while replacing") << QStringLiteral("old.otcalc") << false << true;
+}
+
+void DesignFileTest::failedSaveLeavesEverythingAsItWas()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, targetIsFolder);
+    QFETCH(bool, diskFull);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray old = "otcalc-design 1\ninput.Iam = \"1\"\n";
+    writeFile(dir.filePath(QStringLiteral("old.otcalc")), old);
+    writeFile(dir.filePath(QStringLiteral("plain")), "just a file");
+    if (targetIsFolder) QVERIFY(QDir(dir.path()).mkdir(target));
+    const auto listing = [&] {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    const QStringList before = listing();
+
+    DesignFile design;
+    design.setComment(QString(2000, u'ж'));  // more than the disk takes
+    std::optional<otcalc::SaveError> error;
+    {
+        std::optional<FileSizeLimit> limit;
+        if (diskFull) limit.emplace(64);
+        error = otcalc::saveDesignFile(dir.filePath(target), design);
+    }
+    QVERIFY(error.has_value());
+    QVERIFY(!error->reason.isEmpty());
+    QCOMPARE(listing(), before);
+    QCOMPARE(readFile(dir.filePath(QStringLiteral("old.otcalc"))), old);
+    QCOMPARE(readFile(dir.filePath(QStringLiteral("plain"))), QByteArray("just a file"));
+}
+
+void DesignFileTest::loadFailure_data()
+{
+    QTest::addColumn<QString>("name");  // in a fresh folder; "/..." is taken as it is
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("unreadable");
+    QTest::addColumn<DesignFileErrorKind>("kind");
+    QTest::addColumn<int>("line");
+
+    const QByteArray none;
+    QTest::newRow("missing") << QStringLiteral("nothing.otcalc") << none << false
+                             << DesignFileErrorKind::Missing << 0;
+    QTest::newRow("under a plain file")
+        << QStringLiteral("plain/child.otcalc") << none << false << DesignFileErrorKind::Missing << 0;
+    QTest::newRow("a folder") << QStringLiteral("folder") << none << false << DesignFileErrorKind::Unreadable
+                              << 0;
+    QTest::newRow("no permission") << QStringLiteral("locked.otcalc") << QByteArray("otcalc-design 1\n")
+                                   << true << DesignFileErrorKind::Unreadable << 0;
+    QTest::newRow("one byte over the limit")
+        << QStringLiteral("big.otcalc")
+        << QByteArray("otcalc-design 1\n").leftJustified(otcalc::kDesignFileMaxBytes + 1, '#') << false
+        << DesignFileErrorKind::TooLarge << 0;
+    QTest::newRow("a device that never ends")
+        << QStringLiteral("/dev/zero") << none << false << DesignFileErrorKind::TooLarge << 0;
+    QTest::newRow("not UTF-8") << QStringLiteral("latin1.otcalc")
+                               << QByteArray("otcalc-design 1\n# caf\xE9\n") << false
+                               << DesignFileErrorKind::Malformed << 2;
+    QTest::newRow("newer") << QStringLiteral("newer.otcalc") << QByteArray("otcalc-design 2\n") << false
+                           << DesignFileErrorKind::NewerVersion << 1;
+}
+
+void DesignFileTest::loadFailure()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, unreadable);
+    QFETCH(DesignFileErrorKind, kind);
+    QFETCH(int, line);
+
+    if (unreadable && geteuid() == 0) QSKIP("permissions do not stop the superuser");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    writeFile(dir.filePath(QStringLiteral("plain")), "x");
+    const QString path = name.startsWith(u'/') ? name : dir.filePath(name);
+    if (!content.isNull()) writeFile(path, content);
+    if (unreadable) QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+
+    const auto loaded = otcalc::loadDesignFile(path);
+    QVERIFY(std::holds_alternative<DesignFileError>(loaded));
+    const DesignFileError& error = std::get<DesignFileError>(loaded);
+    QCOMPARE(error.kind, kind);
+    QCOMPARE(error.line, line);
+    QVERIFY(!error.message.isEmpty());
+    if (line == 0)  // about the file as a whole: it is named
+        QVERIFY2(error.message.contains(QDir::toNativeSeparators(path)), qPrintable(error.message));
+}
+
+void DesignFileTest::examplesOpenCleanly_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("6П3С tour") << examplePath("6p3s-tour.otcalc");
+    QTest::newRow("6П14П") << examplePath("6p14p-two-per-arm.otcalc");
+}
+
+void DesignFileTest::examplesOpenCleanly()
+{
+    QFETCH(QString, path);
+    const auto loaded = otcalc::loadDesignFile(path);
+    QVERIFY2(std::holds_alternative<LoadedDesign>(loaded), qPrintable(errorText(loaded)));
+    const LoadedDesign& design = std::get<LoadedDesign>(loaded);
+    QVERIFY(design.notes.empty());
+    QVERIFY(design.design.comment().has_value());
+    for (int box = 1; box <= otcalc::kInputBoxCount; ++box)
+        QVERIFY2(design.design.inputText(box).has_value(), qPrintable(otcalc::inputKey(box)));
+    // Written by this program: the file is in the writer's own form.
+    const QString withoutRemarks =
+        QString::fromUtf8(readFile(path)).remove(QRegularExpression(QStringLiteral("(?m)^#.*\n")));
+    QCOMPARE(QString::fromUtf8(otcalc::writeDesignFile(design.design)), withoutRemarks);
+}
+
+void DesignFileTest::tourExampleHoldsTheToursTexts()
+{
+    // The boxes as the tour script leaves them: typing appends, pasting
+    // replaces, erasing empties; the two loads start at 8 and 16.
+    QMap<QString, QString> boxes{{QStringLiteral("Form2.Text12"), QStringLiteral("8")},
+                                 {QStringLiteral("Form2.Text15"), QStringLiteral("16")}};
+    const QString script = QString::fromUtf8(readFile(examplePath("tour.script")));
+    QVERIFY(!script.isEmpty());
+    static const QRegularExpression command(
+        QStringLiteral("^(type|paste|erase) (Form[24]\\.Text\\d+)(?: \"([^\"]*)\")?$"));
+    for (const QString& line : script.split(u'\n')) {
+        const QRegularExpressionMatch m = command.match(line.trimmed());
+        if (!m.hasMatch()) continue;
+        if (m.captured(1) == u"type")
+            boxes[m.captured(2)] += m.captured(3);
+        else
+            boxes[m.captured(2)] = m.captured(3);
+    }
+
+    DesignFile expected;
+    for (auto it = boxes.constBegin(); it != boxes.constEnd(); ++it) {
+        const int box = it.key().sliced(10).toInt();
+        if (it.key().startsWith(u"Form2"))
+            expected.setInputText(box, *it);
+        else
+            expected.setTransformerText(box, *it);
+    }
+    QCOMPARE(expected.inputText(11), std::optional<QString>(QStringLiteral("19")));
+
+    const auto loaded = otcalc::loadDesignFile(examplePath("6p3s-tour.otcalc"));
+    QVERIFY(std::holds_alternative<LoadedDesign>(loaded));
+    DesignFile design = std::get<LoadedDesign>(loaded).design;
+    design.entries.remove(QStringLiteral("comment"));
+    QCOMPARE(design, expected);
+}
+
+void DesignFileTest::boxTextReadsBackToTheSameBits_data()
+{
+    QTest::addColumn<float>("value");
+    QTest::addColumn<QString>("text");  // the expected text where it is known by hand; empty: not checked
+
+    QTest::newRow("0.1") << 0.1f << QStringLiteral("0.1");
+    QTest::newRow("0.3") << 0.3f << QStringLiteral("0.3");
+    QTest::newRow("1.2") << 1.2f << QStringLiteral("1.2");
+    QTest::newRow("0.85") << 0.85f << QStringLiteral("0.85");
+    QTest::newRow("whole number gets a point") << 230.0f << QStringLiteral("230.0");
+    QTest::newRow("zero") << 0.0f << QStringLiteral("0.0");
+    QTest::newRow("minus zero") << -0.0f << QStringLiteral("-0.0");
+    QTest::newRow("negative") << -1.25f << QStringLiteral("-1.25");
+    QTest::newRow("2^24") << 16777216.0f << QStringLiteral("16777216.0");
+    QTest::newRow("2^24 + 2, next after 16777217") << 16777218.0f << QStringLiteral("16777218.0");
+    QTest::newRow("10^10, shorter with an exponent") << 1e10f << QStringLiteral("1.0e+10");
+    QTest::newRow("largest below 10^7") << 9999999.0f << QStringLiteral("9999999.0");
+    QTest::newRow("float just below 1") << std::nextafter(1.0f, 0.0f) << QStringLiteral("0.99999994");
+    QTest::newRow("float just above 1") << std::nextafter(1.0f, 2.0f) << QStringLiteral("1.0000001");
+    QTest::newRow("smallest denormal")
+        << std::numeric_limits<float>::denorm_min() << QStringLiteral("1.0e-45");
+    QTest::newRow("largest denormal") << std::nextafter(FLT_MIN, 0.0f) << QString();
+    QTest::newRow("smallest normal") << FLT_MIN << QStringLiteral("1.1754944e-38");
+    QTest::newRow("largest") << FLT_MAX << QStringLiteral("3.4028235e+38");
+    QTest::newRow("most negative") << -FLT_MAX << QStringLiteral("-3.4028235e+38");
+    QTest::newRow("0.0001, plain") << 1e-4f << QStringLiteral("0.0001");
+    QTest::newRow("below 0.0001") << 9e-5f << QStringLiteral("9.0e-05");
+    QTest::newRow("7 digits and fraction") << 123456.7f << QStringLiteral("123456.7");
+    QTest::newRow("1/3") << 1.0f / 3.0f << QStringLiteral("0.33333334");
+    QTest::newRow("infinity") << kInf << QStringLiteral("1.0e39");
+    QTest::newRow("minus infinity") << -kInf << QStringLiteral("-1.0e39");
+}
+
+void DesignFileTest::boxTextReadsBackToTheSameBits()
+{
+    QFETCH(float, value);
+    QFETCH(QString, text);
+
+    otcalc::clearFpFlags();
+    const std::optional<QString> boxText = otcalc::boxTextForValue(value);
+    QVERIFY(boxText.has_value());
+    QVERIFY(!otcalc::fpFlags().any());  // finding it leaves the flags alone
+    if (!text.isEmpty()) QCOMPARE(*boxText, text);
+    QVERIFY2(boxText->contains(u'.'), qPrintable(*boxText));
+
+    float stored = 12345;
+    otcalc::StoreParsed(stored, boxText->toStdString());
+    QCOMPARE(bitsOf(stored), bitsOf(value));
+    QCOMPARE(otcalc::fpFlags().overflow, std::isinf(value));
+    otcalc::clearFpFlags();
+}
+
+void DesignFileTest::boxTextOfRandomValues()
+{
+    std::mt19937 random(20240611);
+    int checked = 0;
+    int failures = 0;
+    QString firstFailure;
+    while (checked < 3'000'000) {
+        const float value = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
+        if (!std::isfinite(value)) continue;
+        ++checked;
+        const std::optional<QString> text = otcalc::boxTextForValue(value);
+        float stored = 0;
+        if (text && text->contains(u'.')) otcalc::StoreParsed(stored, text->toStdString());
+        if (!text || bitsOf(stored) != bitsOf(value)) {
+            if (failures++ == 0)
+                firstFailure = QStringLiteral("%1 -> %2")
+                                   .arg(bitsOf(value), 8, 16)
+                                   .arg(text.value_or(QStringLiteral("none")));
+        }
+    }
+    QVERIFY2(failures == 0,
+             qPrintable(QStringLiteral("%1 failures, first %2").arg(failures).arg(firstFailure)));
+    // No text reads as NaN.
+    for (const std::uint32_t bits : {0x7FC00000u, 0xFFC00000u, 0x7F800001u, 0x7FFFFFFFu})
+        QCOMPARE(otcalc::boxTextForValue(std::bit_cast<float>(bits)), std::optional<QString>{});
+}
+
+void DesignFileTest::countTextReadsBack()
+{
+    for (const std::int16_t count : {std::int16_t{-32768}, std::int16_t{-1}, std::int16_t{0}, std::int16_t{1},
+                                     std::int16_t{2}, std::int16_t{32767}}) {
+        std::int16_t read = 12345;
+        QCOMPARE(otcalc::ParseCount(otcalc::boxTextForCount(count).toStdString(), read), otcalc::Outcome{});
+        QCOMPARE(read, count);
+    }
+    QCOMPARE(otcalc::boxTextForCount(2), QStringLiteral("2"));
+}
+
+void DesignFileTest::inputTextsFromRecordReplayToTheRecord()
+{
+    // Every input a different awkward value, so a box bound to the wrong
+    // field shows.
+    DesignRecord record;
+    const float values[] = {0.1f,  230.0f, 1.2f,  0.3f, -0.0f,       60.0f,  360.0f,      1e-45f, FLT_MAX,
+                            19.0f, 8.0f,   40.0f, 1.5f, 16777218.0f, 225.0f, 1.0f / 3.0f, kInf};
+    static_assert(std::size(values) == std::size(kScreenBindings));
+    for (std::size_t i = 0; i < std::size(values); ++i) record.*kScreenBindings[i].field = values[i];
+    record.Ntubes = 2;
+    record.Raa = 1234;  // not an input: no key for it
+
+    DesignFile design;
+    design.setComment(QStringLiteral("kept"));
+    design.setTransformerText(1, QStringLiteral("12.15"));
+    QCOMPARE(otcalc::setInputTextsFromRecord(design, record), std::optional<QString>{});
+    QCOMPARE(design.entries.size(), qsizetype{otcalc::kInputBoxCount + 2});
+    QCOMPARE(design.comment(), std::optional<QString>(QStringLiteral("kept")));
+
+    // Through the file and back into the boxes.
+    const auto read = otcalc::readDesignFile(otcalc::writeDesignFile(design));
+    QVERIFY(std::holds_alternative<LoadedDesign>(read));
+    const DesignRecord replayed = replayInputs(std::get<LoadedDesign>(read).design);
+    otcalc::clearFpFlags();
+    for (const ScreenBinding& b : kScreenBindings)
+        QVERIFY2(bitsOf(replayed.*b.field) == bitsOf(record.*b.field), qPrintable(otcalc::inputKey(b.box)));
+    QCOMPARE(replayed.Ntubes, record.Ntubes);
+    QCOMPARE(design.inputText(10), std::optional<QString>(QStringLiteral("2")));
+    QCOMPARE(design.inputText(12), std::optional<QString>(QStringLiteral("8.0")));  // Rn1
+
+    // NaN has no text: the field is named and nothing is set.
+    DesignFile untouched;
+    record.Ue = std::numeric_limits<float>::quiet_NaN();
+    QCOMPARE(otcalc::setInputTextsFromRecord(untouched, record),
+             std::optional<QString>(QStringLiteral("Ue")));
+    QCOMPARE(untouched, DesignFile{});
+}
+
+QTEST_GUILESS_MAIN(DesignFileTest)
+#include "design_file_test.moc"
