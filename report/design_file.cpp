@@ -559,7 +559,7 @@ std::variant<LoadedDesign, DesignFileError> loadDesignFile(const QString& path)
 std::optional<SaveError> saveDesignFile(const QString& path, const DesignFile& design)
 {
     if (std::optional<QString> reason = writeReportFile(path, writeDesignFile(design)))
-        return SaveError{*reason};
+        return SaveError{std::nullopt, *reason};
     return std::nullopt;
 }
 
