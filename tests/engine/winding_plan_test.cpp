@@ -89,6 +89,19 @@ TEST_F(Ush26Window, AFullLayerNeedsNoFurtherOne)
     EXPECT_EQ(plan({{100.4, 0.44}}).windings[0].layers, 2) << "part of a turn still needs its place";
 }
 
+// In the УШ 35 window (h = 61.5 mm) the usable 58.5 mm take exactly 500
+// turns of 0.100 mm grade 1 wire (0.117 mm overall), though 58.5 / 0.117
+// comes out a hair below 500 in binary.
+TEST(WindingPlan, AWholeNumberOfTurnsPerLayerSurvivesBinaryDivision)
+{
+    const std::vector<WindingToWind> coil{{500, 0.117}};
+    const PlanOutcome outcome = planWindings(coil, 22.0, 61.5);
+    ASSERT_TRUE(std::holds_alternative<WindingPlan>(outcome));
+    const WindingLayers& w = std::get<WindingPlan>(outcome).windings[0];
+    EXPECT_EQ(w.turnsPerLayer, 500);
+    EXPECT_EQ(w.layers, 1);
+}
+
 TEST_F(Ush26Window, DegenerateInputsGiveAnErrorNamingTheWinding)
 {
     using Kind = PlanError::Kind;
