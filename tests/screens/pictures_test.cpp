@@ -3,6 +3,7 @@
 // at every size, the core table carries the printed values, and the marks on
 // the anode characteristics lie on the curves they are read from.
 
+#include "engine/core_catalogue.h"
 #include "screens/pictures/anode_characteristics_picture.h"
 #include "screens/pictures/app_icon.h"
 #include "screens/pictures/core_table_picture.h"
@@ -69,6 +70,7 @@ private slots:
     void coreTableHoldsThePrintedRows_data();
     void coreTableHoldsThePrintedRows();
     void coreTableRowsAreConsistent();
+    void coreTablePrintsTheCatalogueNumbers();
     void anodeMarksLieOnTheCurvesTheyAreReadFrom();
 };
 
@@ -239,6 +241,34 @@ void PicturesTest::coreTableRowsAreConsistent() {
             QVERIFY2(number(row.section) > number(prev.section), qPrintable(type));
             QVERIFY2(number(row.meanTurn) > number(prev.meanTurn), qPrintable(type));
         }
+    }
+}
+
+// The page and the catalogue the picking works from are one table: every
+// printed value, its comma read as a decimal point, is the catalogue number.
+void PicturesTest::coreTablePrintsTheCatalogueNumbers()
+{
+    const auto printed = CoreTablePicture::rows();
+    const auto cores = shellCores();
+    QCOMPARE(printed.size(), cores.size());
+    for (std::size_t i = 0; i < cores.size(); ++i) {
+        const CoreRow& row = printed[i];
+        const ShellCore& core = cores[i];
+        QCOMPARE(QString::fromUtf8(row.type),
+                 QString::fromUtf8(core.type.data(), qsizetype(core.type.size())));
+        const std::pair<const char*, double> cells[] = {
+            {row.section, core.section},
+            {row.window, core.windowArea},
+            {row.b, core.windowWidth},
+            {row.h, core.windowHeight},
+            {row.plateWidth, core.plateWidth},
+            {row.plateHeight, core.plateHeight},
+            {row.magneticPath, core.magneticPath},
+            {row.meanTurn, core.meanTurn},
+        };
+        for (const auto& [text, value] : cells)
+            QVERIFY2(number(text) == value,
+                     qPrintable(QString::fromUtf8(row.type) + " " + QString::fromUtf8(text)));
     }
 }
 
