@@ -1,6 +1,7 @@
+#include "app/modal_answerer.h"
 #include "app/script_runner.h"
+#include "app/translations.h"
 #include "engine/design_record.h"
-#include "screens/modal_watcher.h"
 #include "screens/pictures/app_icon.h"
 #include "screens/screen_flow.h"
 
@@ -64,6 +65,7 @@ int main(int argc, char* argv[])
     QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("otcalc"));
     QApplication::setWindowIcon(otcalc::appIcon());
+    otcalc::installTranslations(app);
     // Windows are hidden, not closed, as the design moves on; the program
     // ends through "Выход" or a close box that means it.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -84,13 +86,13 @@ int main(int argc, char* argv[])
         out << "error 0: cannot read " << *arguments.script << Qt::endl;
         return 2;
     }
-    otcalc::ModalWatcher watcher;
-    watcher.setCallback([&out](const otcalc::ModalEvent& event) {
+    otcalc::ModalAnswerer answerer;
+    answerer.setCallback([&out](const otcalc::ModalEvent& event) {
         if (event.kind == otcalc::ModalEvent::Kind::Message || event.kind == otcalc::ModalEvent::Kind::Question)
             out << event.toScriptLine() << Qt::endl;
     });
-    watcher.start();
-    otcalc::ScriptRunner runner(flow, watcher, record, out);
+    answerer.start();
+    otcalc::ScriptRunner runner(flow, answerer, record, out);
     int status = 0;
     QTimer::singleShot(0, &app, [&] {
         flow.start();

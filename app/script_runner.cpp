@@ -1,7 +1,7 @@
 #include "script_runner.h"
 
 #include "engine/design_record.h"
-#include "screens/modal_watcher.h"
+#include "app/modal_answerer.h"
 #include "screens/screen_flow.h"
 
 #include <QApplication>
@@ -9,7 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTest>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTextStream>
 
 #include <algorithm>
@@ -81,10 +82,56 @@ bool controlOrder(const QWidget* a, const QWidget* b)
     return ma.captured(2).toInt() < mb.captured(2).toInt();
 }
 
+// One press and release of a key on `widget`, as the keyboard sends them.
+void pressKey(QWidget* widget, int key, const QString& text = QString())
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &release);
+}
+
+// The key that types a character: its own for the printable ASCII ones
+// (Qt's codes for them are their upper-case codes), none for the others,
+// which a keyboard layout types through their text alone.
+int keyFor(char32_t c)
+{
+    if (c > u' ' && c < 0x7F)
+        return static_cast<int>(QChar::toUpper(c));
+    if (c == u' ')
+        return Qt::Key_Space;
+    return Qt::Key_unknown;
+}
+
+// Types `text` into `box` one character at a time. Gives the first character
+// that no keyboard types (a control character), typing nothing then.
+std::optional<char32_t> typeText(QWidget* box, const QString& text)
+{
+    const QList<uint> characters = text.toUcs4();
+    for (uint c : characters) {
+        if (!QChar::isPrint(c))
+            return c;
+    }
+    for (uint c : characters)
+        pressKey(box, keyFor(c), QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1));
+    return std::nullopt;
+}
+
+// A left click in the middle of `button`.
+void clickButton(QWidget* button)
+{
+    const QPointF at = QRectF(button->rect()).center();
+    const QPointF global = button->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(button, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(button, &release);
+}
+
 }  // namespace
 
-ScriptRunner::ScriptRunner(ScreenFlow& flow, ModalWatcher& watcher, const DesignRecord& record, QTextStream& out)
-    : flow_(flow), watcher_(watcher), record_(record), out_(out)
+ScriptRunner::ScriptRunner(ScreenFlow& flow, ModalAnswerer& answerer, const DesignRecord& record, QTextStream& out)
+    : flow_(flow), answerer_(answerer), record_(record), out_(out)
 {
 }
 
@@ -170,7 +217,9 @@ std::optional<QString> ScriptRunner::run(const QString& line)
         box->setFocus();
         if (command == QLatin1String("type")) {
             box->end(false);
-            QTest::keyClicks(box, w[2]);
+            if (const std::optional<char32_t> bad = typeText(box, w[2]))
+                return QStringLiteral("character U+%1 cannot be typed")
+                    .arg(QString::number(static_cast<uint>(*bad), 16).toUpper().rightJustified(4, u'0'));
         } else {
             box->selectAll();
             box->insert(w[2]);
@@ -185,7 +234,7 @@ std::optional<QString> ScriptRunner::run(const QString& line)
             return reason;
         box->setFocus();
         box->selectAll();
-        QTest::keyClick(box, Qt::Key_Delete);
+        pressKey(box, Qt::Key_Delete);
         return std::nullopt;
     }
     if (command == QLatin1String("click")) {
@@ -197,7 +246,7 @@ std::optional<QString> ScriptRunner::run(const QString& line)
         auto* button = qobject_cast<QPushButton*>(widget);
         if (!button)
             return QStringLiteral("%1 is not a button").arg(w[1]);
-        QTest::mouseClick(button, Qt::LeftButton);
+        clickButton(button);
         return std::nullopt;
     }
     if (command == QLatin1String("close")) {
@@ -213,9 +262,9 @@ std::optional<QString> ScriptRunner::run(const QString& line)
         if (auto bad = arguments(1, false))
             return bad;
         if (!wasQuoted[1] && w[1] == QLatin1String("cancel"))
-            watcher_.cancelFileDialog();
+            answerer_.cancelFileDialog();
         else if (wasQuoted[1])
-            watcher_.answerFileDialog(w[1]);
+            answerer_.answerFileDialog(w[1]);
         else
             return QStringLiteral("save-as takes \"PATH\" or cancel");
         return std::nullopt;

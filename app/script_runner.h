@@ -10,7 +10,7 @@ class QWidget;
 
 namespace otcalc {
 
-class ModalWatcher;
+class ModalAnswerer;
 class ScreenFlow;
 struct DesignRecord;
 
@@ -20,7 +20,7 @@ struct DesignRecord;
 // line; blank lines and lines starting with '#' are skipped.
 class ScriptRunner {
 public:
-    ScriptRunner(ScreenFlow& flow, ModalWatcher& watcher, const DesignRecord& record, QTextStream& out);
+    ScriptRunner(ScreenFlow& flow, ModalAnswerer& answerer, const DesignRecord& record, QTextStream& out);
 
     // Plays the lines until they run out, the application ends (prints
     // "ended", status 0) or a command fails (prints "error LINE: REASON",
@@ -34,7 +34,7 @@ private:
     QWidget* visibleWindow(const QString& name, QString& reason) const;
 
     ScreenFlow& flow_;
-    ModalWatcher& watcher_;
+    ModalAnswerer& answerer_;
     const DesignRecord& record_;
     QTextStream& out_;
 };

@@ -8,7 +8,7 @@ namespace otcalc {
 CoreNotice::CoreNotice(QWidget* parent) : FormWindow(Placement::WhereTheSystemPuts, parent)
 {
     setObjectName(QStringLiteral("Form5"));
-    setWindowTitle(QStringLiteral("Внимание !"));
+    setWindowTitle(tr("Внимание !"));
     setFixedSize(480, 163);
 
     sentence_ = new QLabel(this);
@@ -32,7 +32,7 @@ CoreNotice::CoreNotice(QWidget* parent) : FormWindow(Placement::WhereTheSystemPu
 
 void CoreNotice::runLoadAction()
 {
-    sentence_->setText(QStringLiteral("Выберите сердечник с большим сечением"));
+    sentence_->setText(tr("Выберите сердечник с большим сечением"));
 }
 
 }  // namespace otcalc

@@ -32,15 +32,15 @@ QPushButton* addButton(QWidget* parent, const char* name, const QString& text, i
 DissipationNotice::DissipationNotice(QWidget* parent) : FormWindow(Placement::CentredOnScreen, parent)
 {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("Ошибка !"));
+    setWindowTitle(tr("Ошибка !"));
     setFixedSize(557, 205);
 
-    addLine(this, "Label1", QStringLiteral("Мощность рассеяния на аноде Ра"), 20);
+    addLine(this, "Label1", tr("Мощность рассеяния на аноде Ра"), 20);
     dissipation_ = addLine(this, "Label2", QString(), 54);
-    addLine(this, "Label3", QStringLiteral("Превышает допустимую"), 88);
+    addLine(this, "Label3", tr("Превышает допустимую"), 88);
 
-    back_ = addButton(this, "Command1", QStringLiteral("Назад"), 112);
-    next_ = addButton(this, "Command2", QStringLiteral("Дальше"), 324);
+    back_ = addButton(this, "Command1", tr("Назад"), 112);
+    next_ = addButton(this, "Command2", tr("Дальше"), 324);
     setTabOrder(back_, next_);
     setOpeningFocus(back_);
 }

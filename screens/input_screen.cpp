@@ -23,8 +23,12 @@ struct ColumnRow {
 
 // Top to bottom: the currents, then after a wider gap the voltages.
 constexpr ColumnRow kColumn[] = {
-    {"Iam (mA)", 1}, {"Iao(mA)", 2}, {"I'a (mA)", 3}, {"I1 (mA)", 4}, {"I2 (mA)", 5}, {"Iэ2 (mA)", 17},
-    {"Iэ1(mA)", 18}, {"Uao", 7},     {"Uaмин", 6},    {"U1", 8},      {"U2", 9},      {"Uэ", 16},
+    {QT_TRANSLATE_NOOP("otcalc::InputScreen", "Iam (mA)"), 1}, {QT_TRANSLATE_NOOP("otcalc::InputScreen", "Iao(mA)"), 2},
+    {QT_TRANSLATE_NOOP("otcalc::InputScreen", "I'a (mA)"), 3}, {QT_TRANSLATE_NOOP("otcalc::InputScreen", "I1 (mA)"), 4},
+    {QT_TRANSLATE_NOOP("otcalc::InputScreen", "I2 (mA)"), 5},  {QT_TRANSLATE_NOOP("otcalc::InputScreen", "Iэ2 (mA)"), 17},
+    {QT_TRANSLATE_NOOP("otcalc::InputScreen", "Iэ1(mA)"), 18}, {QT_TRANSLATE_NOOP("otcalc::InputScreen", "Uao"), 7},
+    {QT_TRANSLATE_NOOP("otcalc::InputScreen", "Uaмин"), 6},    {QT_TRANSLATE_NOOP("otcalc::InputScreen", "U1"), 8},
+    {QT_TRANSLATE_NOOP("otcalc::InputScreen", "U2"), 9},       {QT_TRANSLATE_NOOP("otcalc::InputScreen", "Uэ"), 16},
 };
 constexpr int kCurrentRows = 7;
 
@@ -91,7 +95,7 @@ InputScreen::InputScreen(DesignRecord& record, QWidget* parent)
     qRegisterMetaType<otcalc::Fault>();
 
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Ввод данных"));
+    setWindowTitle(tr("Ввод данных"));
     setFixedSize(809, 671);
 
     picture_ = new AnodeCharacteristicsPicture(this);
@@ -114,7 +118,7 @@ InputScreen::InputScreen(DesignRecord& record, QWidget* parent)
     for (int row = 0; row < std::ssize(kColumn); ++row) {
         if (row == kCurrentRows)
             y += 20;
-        captions.add(QString::fromUtf8(kColumn[row].caption), QRect(649, y, 62, kBoxHeight), kRight);
+        captions.add(tr(kColumn[row].caption), QRect(649, y, 62, kBoxHeight), kRight);
         box(kColumn[row].box)->setGeometry(717, y, 84, kBoxHeight);
         y += 36;
     }
@@ -123,23 +127,23 @@ InputScreen::InputScreen(DesignRecord& record, QWidget* parent)
     // heading at the right.
     constexpr int kRow1 = 522;
     constexpr int kRow2 = 560;
-    captions.add(QStringLiteral("Количество ламп в плече"), QRect(8, kRow1, 170, kBoxHeight), kRight);
+    captions.add(tr("Количество ламп в плече"), QRect(8, kRow1, 170, kBoxHeight), kRight);
     box(10)->setGeometry(184, kRow1, 64, kBoxHeight);
-    captions.add(QStringLiteral("Paдоп одной лампы (Вт)"), QRect(262, kRow1, 230, kBoxHeight), kRight);
+    captions.add(tr("Paдоп одной лампы (Вт)"), QRect(262, kRow1, 230, kBoxHeight), kRight);
     box(11)->setGeometry(498, kRow1, 64, kBoxHeight);
-    captions.add(QStringLiteral("Сопротивление нагрузок (Ом)"), QRect(584, kRow1, 217, kBoxHeight),
+    captions.add(tr("Сопротивление нагрузок (Ом)"), QRect(584, kRow1, 217, kBoxHeight),
                  Qt::AlignCenter);
 
-    captions.add(QStringLiteral("Fнижн (Гц)"), QRect(8, kRow2, 170, kBoxHeight), kRight);
+    captions.add(tr("Fнижн (Гц)"), QRect(8, kRow2, 170, kBoxHeight), kRight);
     box(13)->setGeometry(184, kRow2, 64, kBoxHeight);
-    captions.add(QStringLiteral("Снижение усиления на Fнижн (дБ)"), QRect(262, kRow2, 230, kBoxHeight), kRight);
+    captions.add(tr("Снижение усиления на Fнижн (дБ)"), QRect(262, kRow2, 230, kBoxHeight), kRight);
     box(14)->setGeometry(498, kRow2, 64, kBoxHeight);
-    captions.add(QStringLiteral("1 ="), QRect(590, kRow2, 28, kBoxHeight), kRight, true);
+    captions.add(tr("1 ="), QRect(590, kRow2, 28, kBoxHeight), kRight, true);
     box(12)->setGeometry(622, kRow2, 64, kBoxHeight);
-    captions.add(QStringLiteral("2 ="), QRect(699, kRow2, 28, kBoxHeight), kRight, true);
+    captions.add(tr("2 ="), QRect(699, kRow2, 28, kBoxHeight), kRight, true);
     box(15)->setGeometry(731, kRow2, 64, kBoxHeight);
 
-    calculate_ = new QPushButton(QStringLiteral("Рассчитать"), this);
+    calculate_ = new QPushButton(tr("Рассчитать"), this);
     calculate_->setObjectName(QStringLiteral("Command1"));
     calculate_->setGeometry(324, 610, 160, 40);
 

@@ -40,8 +40,8 @@ void SaveReportDialog::accept()
         if (!info.isDir() && !info.exists()) {
             const QString path = QDir::toNativeSeparators(info.absoluteFilePath());
             const auto answer = QMessageBox::question(
-                this, QStringLiteral("Сохранить как"),
-                QStringLiteral("%1\nЭтот файл не существует.\nСоздать его?").arg(path),
+                this, tr("Сохранить как"),
+                tr("%1\nЭтот файл не существует.\nСоздать его?").arg(path),
                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
             if (answer != QMessageBox::Yes)
                 return;  // stays open for another name

@@ -30,7 +30,7 @@ StartScreen::StartScreen(QWidget* parent) : FormWindow(Placement::CentredOnScree
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(
-        QStringLiteral("Расчёт двухтактного усилителя НЧ на экранированных лампах в классе B — версия 1.0"));
+        tr("Расчёт двухтактного усилителя НЧ на экранированных лампах в классе B — версия 1.0"));
     setWindowIcon(appIcon());
     setFixedSize(727, 598);
 
@@ -39,7 +39,7 @@ StartScreen::StartScreen(QWidget* parent) : FormWindow(Placement::CentredOnScree
     setPalette(grey);
     setAutoFillBackground(true);
 
-    QLabel* date = addLabel(this, "Label2", QStringLiteral("декабрь 2026"), 9.75);
+    QLabel* date = addLabel(this, "Label2", tr("декабрь 2026"), 9.75);
     date->setGeometry(10, 8, 190, 20);
 
     picture_ = new GridCharacteristicPicture(this);

@@ -151,7 +151,7 @@ TransformerScreen::TransformerScreen(DesignRecord& record, QWidget* parent)
     : FormWindow(Placement::CentredOnScreen, parent), record_(record)
 {
     setObjectName(QStringLiteral("Form4"));
-    setWindowTitle(QStringLiteral("Расчёт трансформатора"));
+    setWindowTitle(tr("Расчёт трансформатора"));
     setFixedSize(728, 606);
 
     // A compact type, so that sixteen results fit four lines.
@@ -176,35 +176,35 @@ TransformerScreen::TransformerScreen(DesignRecord& record, QWidget* parent)
     constexpr int kRow1 = 12;
     constexpr int kRowStep = 32;
     spreadLine(kRow1, {
-        {make.caption("Label1", QStringLiteral("Pвых (Вт)")), shown(Display::OutputPower, "Label2")},
-        {make.caption("Label3", QStringLiteral("К.П.Д. Вых. Трансформатора")), read(Entry::Efficiency, make.valueBox("Text6"))},
-        {make.caption("Label5", QStringLiteral("Ra (Om)")), shown(Display::AnodeLoad, "Label6")},
-        {make.caption("Label24", QStringLiteral("Rэг (Ом)")), shown(Display::GeneratorResistance, "Label25")},
+        {make.caption("Label1", tr("Pвых (Вт)")), shown(Display::OutputPower, "Label2")},
+        {make.caption("Label3", tr("К.П.Д. Вых. Трансформатора")), read(Entry::Efficiency, make.valueBox("Text6"))},
+        {make.caption("Label5", tr("Ra (Om)")), shown(Display::AnodeLoad, "Label6")},
+        {make.caption("Label24", tr("Rэг (Ом)")), shown(Display::GeneratorResistance, "Label25")},
     });
     spreadLine(kRow1 + kRowStep, {
-        {make.caption("Label7", QStringLiteral("Pрассеяния (Вт)")), shown(Display::AnodeDissipation, "Label8")},
-        {make.caption("Label9", QStringLiteral("К н. искажений %")), shown(Display::Harmonics, "Label10")},
-        {make.caption("Label16", QStringLiteral("L1 (Гн)")), shown(Display::PrimaryInductance, "Label17")},
-        {make.caption("Label26", QStringLiteral("Bm (Гс)")), read(Entry::AllowedInduction, make.valueBox("Text7"))},
+        {make.caption("Label7", tr("Pрассеяния (Вт)")), shown(Display::AnodeDissipation, "Label8")},
+        {make.caption("Label9", tr("К н. искажений %")), shown(Display::Harmonics, "Label10")},
+        {make.caption("Label16", tr("L1 (Гн)")), shown(Display::PrimaryInductance, "Label17")},
+        {make.caption("Label26", tr("Bm (Гс)")), read(Entry::AllowedInduction, make.valueBox("Text7"))},
     });
     spreadLine(kRow1 + 2 * kRowStep, {
-        {make.caption("Label11", QStringLiteral("Р потр (Вт)")), shown(Display::ConsumedPower, "Label12")},
-        {make.caption("Label18", QStringLiteral("Требуемое сечение сердечника (см2)")), shown(Display::RequiredCoreSection, "Label19")},
-        {make.caption("Label13", QStringLiteral("Ri (Ом)")), shown(Display::InternalResistance, "Label14")},
+        {make.caption("Label11", tr("Р потр (Вт)")), shown(Display::ConsumedPower, "Label12")},
+        {make.caption("Label18", tr("Требуемое сечение сердечника (см2)")), shown(Display::RequiredCoreSection, "Label19")},
+        {make.caption("Label13", tr("Ri (Ом)")), shown(Display::InternalResistance, "Label14")},
     });
     // The two secondary resistances stand one under the other beside "r2".
     constexpr int kRow4 = kRow1 + 3 * kRowStep;
     QLabel* r2a = shown(Display::SecondaryResistanceA, "Label44");
     spreadLine(kRow4, {
-        {make.caption("Label29", QStringLiteral("Pэср(Вт)")), shown(Display::ScreenDissipation, "Label56")},
-        {make.caption("Label23", QStringLiteral("Ntrans1")), shown(Display::Ratio1, "Label40")},
-        {make.caption("Label47", QStringLiteral("Ntrans2")), shown(Display::Ratio2, "Label48")},
-        {make.caption("Label41", QStringLiteral("r1 (Ом)")), shown(Display::PrimaryResistance, "Label42")},
-        {make.caption("Label43", QStringLiteral("r2 (Ом)")), r2a},
+        {make.caption("Label29", tr("Pэср(Вт)")), shown(Display::ScreenDissipation, "Label56")},
+        {make.caption("Label23", tr("Ntrans1")), shown(Display::Ratio1, "Label40")},
+        {make.caption("Label47", tr("Ntrans2")), shown(Display::Ratio2, "Label48")},
+        {make.caption("Label41", tr("r1 (Ом)")), shown(Display::PrimaryResistance, "Label42")},
+        {make.caption("Label43", tr("r2 (Ом)")), r2a},
     });
     shown(Display::SecondaryResistanceB, "Label49")->move(r2a->x(), kRow4 + kLineHeight + 2);
 
-    recalc_ = make.button("Command6", QStringLiteral("Пересчитать"), 150, 30);
+    recalc_ = make.button("Command6", tr("Пересчитать"), 150, 30);
     recalc_->move((kLeft + kRight - recalc_->width()) / 2, 162);
 
     make.separator(204);
@@ -225,15 +225,15 @@ TransformerScreen::TransformerScreen(DesignRecord& record, QWidget* parent)
     QLineEdit* fill = read(Entry::FillFactor, make.box("Text4", kBoxWidth));
     QLineEdit* turnLength = make.box("Text3", kBoxWidth);
     centreLine(252, {
-        {make.caption("Label20", QStringLiteral("Сечение сердечника (см2)")), section},
-        {make.caption("Label21", QStringLiteral("Площадь окна (см2)")), window},
-        {make.caption("Label55", QStringLiteral("Кзап")), fill},
+        {make.caption("Label20", tr("Сечение сердечника (см2)")), section},
+        {make.caption("Label21", tr("Площадь окна (см2)")), window},
+        {make.caption("Label55", tr("Кзап")), fill},
     }, 36);
-    centreLine(286, {{make.caption("Label22", QStringLiteral("Средняя длина витка (см) ")), turnLength}}, 0);
+    centreLine(286, {{make.caption("Label22", tr("Средняя длина витка (см) ")), turnLength}}, 0);
 
-    showTable_ = make.button("Command3", QStringLiteral("Показать таблицу"), 160, 30);
+    showTable_ = make.button("Command3", tr("Показать таблицу"), 160, 30);
     showTable_->move(70, 324);
-    next_ = make.button("Command1", QStringLiteral("Дальше"), 160, 30);
+    next_ = make.button("Command1", tr("Дальше"), 160, 30);
     next_->move(kRight - 60 - next_->width(), 324);
 
     make.separator(368);
@@ -241,24 +241,24 @@ TransformerScreen::TransformerScreen(DesignRecord& record, QWidget* parent)
     // Zone 3: the windings. The primary and the secondary read as sentences
     // whose values stand in common columns.
     spreadLine(386, {
-        {make.caption("Label45", QStringLiteral("E1 (V)")), shown(Display::PrimaryEmf, "Label46")},
-        {make.caption("Label34", QStringLiteral("Индукция в выбранном сердечнике  (Гс)")), shown(Display::CoreInduction, "Label35")},
+        {make.caption("Label45", tr("E1 (V)")), shown(Display::PrimaryEmf, "Label46")},
+        {make.caption("Label34", tr("Индукция в выбранном сердечнике  (Гс)")), shown(Display::CoreInduction, "Label35")},
     });
 
-    QLabel* primary = make.caption("Label28", QStringLiteral("первичная обмотка 2 части по"));
-    QLabel* secondary = make.caption("Label31", QStringLiteral("вторичная обмотка"));
+    QLabel* primary = make.caption("Label28", tr("первичная обмотка 2 части по"));
+    QLabel* secondary = make.caption("Label31", tr("вторичная обмотка"));
     const int captionWidth = std::max(primary->width(), secondary->width());
     primary->resize(captionWidth, kLineHeight);
     secondary->resize(captionWidth, kLineHeight);
 
     QLineEdit* turns = read(Entry::HalfPrimaryTurns, make.valueBox("Text5"));
-    placeGroup({primary, turns, make.caption("Label30", QStringLiteral("витков")), shown(Display::PrimaryWire, "Label36"),
-                make.caption("Label37", QStringLiteral("мм"))},
+    placeGroup({primary, turns, make.caption("Label30", tr("витков")), shown(Display::PrimaryWire, "Label36"),
+                make.caption("Label37", tr("мм"))},
                kLeft, 436, kInnerGap);
 
     // Label50 is a box one character wide and one line high: of "+ витков"
     // only the large plus shows.
-    QLabel* plus = make.caption("Label50", QStringLiteral("+ витков"));
+    QLabel* plus = make.caption("Label50", tr("+ витков"));
     QFont plusFont = plus->font();
     plusFont.setPointSizeF(13.5);
     plusFont.setBold(true);
@@ -269,21 +269,21 @@ TransformerScreen::TransformerScreen(DesignRecord& record, QWidget* parent)
     constexpr int kSecondaryRow = 476;
     QLabel* secondaryTurnsValue = shown(Display::SecondaryTurnsA, "Label32");
     secondaryTurnsValue->resize(turns->width(), kLineHeight);
-    const Group secondaryTurns{secondary, secondaryTurnsValue, make.caption("Label33", QStringLiteral("витков")),
-                               shown(Display::SecondaryWireA, "Label38"), make.caption("Label39", QStringLiteral("мм"))};
+    const Group secondaryTurns{secondary, secondaryTurnsValue, make.caption("Label33", tr("витков")),
+                               shown(Display::SecondaryWireA, "Label38"), make.caption("Label39", tr("мм"))};
     const int plusX = placeGroup(secondaryTurns, kLeft, kSecondaryRow, kInnerGap) + 10;
     plus->move(plusX, kSecondaryRow + (kLineHeight - plus->height()) / 2);
-    placeGroup({shown(Display::SecondaryTurnsB, "Label51"), make.caption("Label52", QStringLiteral("витков ")), shown(Display::SecondaryWireB, "Label53"),
-                make.caption("Label54", QStringLiteral("мм"))},
+    placeGroup({shown(Display::SecondaryTurnsB, "Label51"), make.caption("Label52", tr("витков ")), shown(Display::SecondaryWireB, "Label53"),
+                make.caption("Label54", tr("мм"))},
                plusX + plus->width() + kInnerGap, kSecondaryRow, kInnerGap);
 
     QFont boldFont = font();
     boldFont.setBold(true);
-    recalcWindings_ = make.button("Command4", QStringLiteral("Пересчитать"), 160, 36);
+    recalcWindings_ = make.button("Command4", tr("Пересчитать"), 160, 36);
     recalcWindings_->setFont(boldFont);
-    save_ = make.button("Command5", QStringLiteral("Сохранить"), 160, 36);
+    save_ = make.button("Command5", tr("Сохранить"), 160, 36);
     save_->setFont(boldFont);
-    exit_ = make.button("Command2", QStringLiteral("Выход"), 160, 36);
+    exit_ = make.button("Command2", tr("Выход"), 160, 36);
     QFont exitFont = font();
     exitFont.setPointSizeF(13.5);
     exit_->setFont(exitFont);

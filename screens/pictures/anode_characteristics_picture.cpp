@@ -2,6 +2,7 @@
 
 #include "screens/pictures/canvas_drawing.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -151,7 +152,7 @@ QString gridVoltageText(double uc) {
     t.replace(QLatin1Char('.'), QLatin1Char(','));
     if (uc < 0.0)
         t.prepend(QChar(0x2212));
-    return t + QStringLiteral(" В");
+    return t + QCoreApplication::translate("otcalc::AnodeCharacteristicsPicture", " В");
 }
 
 QPainterPath curvePath(double uc, double uaFrom = 0.0) {
@@ -203,9 +204,9 @@ void drawGridAndAxes(QPainter& p) {
                    t);
     }
     drawLabel(p, QPointF(kLeft - 7, kTop - 18), Qt::AlignRight | Qt::AlignVCenter,
-              QStringLiteral("I"), QStringLiteral("a, мА"), 12);
+              QStringLiteral("I"), QCoreApplication::translate("otcalc::AnodeCharacteristicsPicture", "a, мА"), 12);
     drawLabel(p, toCanvas(kUaMax, 0) + QPointF(20, 14), Qt::AlignLeft | Qt::AlignVCenter,
-              QStringLiteral("U"), QStringLiteral("a, В"), 12);
+              QStringLiteral("U"), QCoreApplication::translate("otcalc::AnodeCharacteristicsPicture", "a, В"), 12);
 }
 
 void drawCurves(QPainter& p, double halfBias) {
@@ -216,7 +217,7 @@ void drawCurves(QPainter& p, double halfBias) {
         const QPointF end = toCanvas(kUaMax, SampleBeamValve::anodeCurrent(kUaMax, uc));
         if (uc == 0) {
             drawLabel(p, end + QPointF(6, 0), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("U"),
-                      QStringLiteral("c"), 11, false, QStringLiteral("\u2009= 0 В"));
+                      QStringLiteral("c"), 11, false, QCoreApplication::translate("otcalc::AnodeCharacteristicsPicture", "\u2009= 0 В"));
         } else {
             drawLabel(p, end + QPointF(6, 0), Qt::AlignLeft | Qt::AlignVCenter, gridVoltageText(uc),
                       QString(), 11);
@@ -248,7 +249,7 @@ void drawDissipation(QPainter& p, const AnodeConstruction& c) {
 
     p.setPen(kDissipation);
     drawLabel(p, toCanvas(uaStart, kIaMax) + QPointF(7, 4), Qt::AlignLeft | Qt::AlignTop,
-              QStringLiteral("P"), QStringLiteral("a доп"), 11);
+              QStringLiteral("P"), QCoreApplication::translate("otcalc::AnodeCharacteristicsPicture", "a доп"), 11);
     drawDot(p, toCanvas(c.pointO), 3.0);
     drawLabel(p, toCanvas(c.pointO) + QPointF(4, -5), Qt::AlignLeft | Qt::AlignBottom,
               QStringLiteral("O"), QString(), 12, true);
@@ -334,9 +335,9 @@ void drawConstruction(QPainter& p, const AnodeConstruction& c) {
 void drawLegend(QPainter& p) {
     const QPointF at = toCanvas(6, kIaMax - 3);
     p.setPen(kInk);
-    drawLabel(p, at, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("6П1П"), QString(), 14, true);
+    drawLabel(p, at, Qt::AlignLeft | Qt::AlignTop, QCoreApplication::translate("otcalc::AnodeCharacteristicsPicture", "6П1П"), QString(), 14, true);
     drawLabel(p, at + QPointF(0, 19), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("U"),
-              QStringLiteral("э"), 12, false, QStringLiteral("\u2009= 170 В"));
+              QCoreApplication::translate("otcalc::AnodeCharacteristicsPicture", "э"), 12, false, QCoreApplication::translate("otcalc::AnodeCharacteristicsPicture", "\u2009= 170 В"));
 }
 
 void paintSheet(QPainter& p) {

@@ -2,6 +2,7 @@
 
 #include "screens/pictures/canvas_drawing.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -104,7 +105,7 @@ void paintPage(QPainter& p) {
     p.setPen(kText);
     // One line: the box is one line high.
     const QRectF titleBox(left, kTitleTop + 8.0, right - left, 20.0);
-    const QString title = QStringLiteral("Размеры типовых броневых сердечников из штампованых пластин");
+    const QString title = QCoreApplication::translate("otcalc::CoreTablePicture", "Размеры типовых броневых сердечников из штампованых пластин");
     p.setFont(pictureFont(fittingSize(title, titleBox, 14, true), true));
     p.drawText(titleBox, Qt::AlignCenter | Qt::TextWordWrap, title);
 
@@ -113,12 +114,12 @@ void paintPage(QPainter& p) {
     const double subTop = headTop + kHeadingHeight;
     const double bodyTop = subTop + kSubHeadingHeight;
     const std::array<std::pair<QString, QRectF>, 6> headings{{
-        {QStringLiteral("Тип сердечника¹)"), QRectF(x[0], headTop, x[1] - x[0], bodyTop - headTop)},
-        {QStringLiteral("Активная площадь сечения, см²"), QRectF(x[1], headTop, x[2] - x[1], bodyTop - headTop)},
-        {QStringLiteral("Площадь окна, см²"), QRectF(x[2], headTop, x[3] - x[2], bodyTop - headTop)},
-        {QStringLiteral("Размеры²), мм"), QRectF(x[3], headTop, x[7] - x[3], kHeadingHeight)},
-        {QStringLiteral("Средняя длина магнитного пути, см"), QRectF(x[7], headTop, x[8] - x[7], bodyTop - headTop)},
-        {QStringLiteral("Средняя длина витка обмоток, см"), QRectF(x[8], headTop, x[9] - x[8], bodyTop - headTop)},
+        {QCoreApplication::translate("otcalc::CoreTablePicture", "Тип сердечника¹)"), QRectF(x[0], headTop, x[1] - x[0], bodyTop - headTop)},
+        {QCoreApplication::translate("otcalc::CoreTablePicture", "Активная площадь сечения, см²"), QRectF(x[1], headTop, x[2] - x[1], bodyTop - headTop)},
+        {QCoreApplication::translate("otcalc::CoreTablePicture", "Площадь окна, см²"), QRectF(x[2], headTop, x[3] - x[2], bodyTop - headTop)},
+        {QCoreApplication::translate("otcalc::CoreTablePicture", "Размеры²), мм"), QRectF(x[3], headTop, x[7] - x[3], kHeadingHeight)},
+        {QCoreApplication::translate("otcalc::CoreTablePicture", "Средняя длина магнитного пути, см"), QRectF(x[7], headTop, x[8] - x[7], bodyTop - headTop)},
+        {QCoreApplication::translate("otcalc::CoreTablePicture", "Средняя длина витка обмоток, см"), QRectF(x[8], headTop, x[9] - x[8], bodyTop - headTop)},
     }};
     int headingSize = 12;
     for (const auto& [text, cell] : headings)

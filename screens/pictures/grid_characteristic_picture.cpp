@@ -3,6 +3,7 @@
 #include "screens/pictures/anode_characteristics_picture.h"
 #include "screens/pictures/canvas_drawing.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -72,9 +73,9 @@ void drawGridAndAxes(QPainter& p) {
         p.drawText(QPointF(at.x() + 7.0, at.y() + (fm.ascent() - fm.descent()) / 2.0), t);
     }
     drawLabel(p, axisTop + QPointF(7, 0), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("I"),
-              QStringLiteral("a"), 12, false, QStringLiteral(", мА"));
+              QStringLiteral("a"), 12, false, QCoreApplication::translate("otcalc::GridCharacteristicPicture", ", мА"));
     drawLabel(p, origin + QPointF(7, -4), Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("U"),
-              QStringLiteral("c"), 12, false, QStringLiteral(", В"));
+              QStringLiteral("c"), 12, false, QCoreApplication::translate("otcalc::GridCharacteristicPicture", ", В"));
 }
 
 void paintSheet(QPainter& p) {
@@ -115,11 +116,11 @@ void paintSheet(QPainter& p) {
     // The legend, in the empty upper left of the sheet.
     p.setPen(kInk);
     const QPointF at = toCanvas(kUcMin, kIaMax) + QPointF(8, 8);
-    drawLabel(p, at, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("6П1П"), QString(), 15, true);
+    drawLabel(p, at, Qt::AlignLeft | Qt::AlignTop, QCoreApplication::translate("otcalc::GridCharacteristicPicture", "6П1П"), QString(), 15, true);
     const double x = drawLabel(p, at + QPointF(0, 22), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("U"),
                                QStringLiteral("a"), 12, false, QStringLiteral("\u2009="));
     drawLabel(p, QPointF(x + 4, at.y() + 22), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("U"),
-              QStringLiteral("э"), 12, false, QStringLiteral("\u2009= 170 В"));
+              QCoreApplication::translate("otcalc::GridCharacteristicPicture", "э"), 12, false, QCoreApplication::translate("otcalc::GridCharacteristicPicture", "\u2009= 170 В"));
 }
 
 }  // namespace

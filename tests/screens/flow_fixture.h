@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/design_record.h"
-#include "screens/modal_watcher.h"
+#include "modal_watcher.h"
 #include "screens/screen_flow.h"
 
 #include <QLabel>

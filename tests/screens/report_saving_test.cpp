@@ -4,7 +4,7 @@
 
 #include "engine/design_record.h"
 #include "engine/fault.h"
-#include "screens/modal_watcher.h"
+#include "modal_watcher.h"
 #include "screens/report_saving.h"
 #include "screens/save_report_dialog.h"
 #include "tests/report/report_fixture.h"

@@ -15,6 +15,7 @@
 #include <QMap>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -392,6 +393,26 @@ private slots:
         QVERIFY(!close.isAccepted());
         QCOMPARE(requests.count(), 1);
         QVERIFY(form->isVisible());
+    }
+
+    // Every value the calculations show has a label, and every box they read
+    // is on exactly one of the two screens: a missing one would read as an
+    // empty box and surface as a bogus fault.
+    void everyDisplayAndEntryHasItsWidget()
+    {
+        InputScreen input(record_);
+        TransformerScreen transformer(record_);
+        for (otcalc::Display display : kAllDisplays)
+            QVERIFY2(transformer.display(display), fieldName(display).data());
+        QSet<QWidget*> seen;
+        for (Entry entry : kAllEntries) {
+            QLineEdit* onInput = input.entry(entry);
+            QLineEdit* onTransformer = transformer.entry(entry);
+            QVERIFY2((onInput == nullptr) != (onTransformer == nullptr), fieldName(entry).data());
+            QLineEdit* box = onInput ? onInput : onTransformer;
+            QVERIFY2(!seen.contains(box), fieldName(entry).data());
+            seen.insert(box);
+        }
     }
 
     void noticesFillTheirLines()

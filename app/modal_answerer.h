@@ -19,7 +19,7 @@ namespace otcalc {
 // \\, \" and \n: how script transcripts quote every text.
 QString scriptQuoted(const QString& text);
 
-// One modal window that a ModalWatcher met and answered.
+// One modal window that a ModalAnswerer met and answered.
 struct ModalEvent {
     enum class Kind {
         Message,     // a message box with no Yes/No choice; answered "ok"
@@ -32,6 +32,9 @@ struct ModalEvent {
     QString title;
     QString text;    // the message or question; for a file dialog the path given
     QString answer;  // "ok", "yes", "no", "accept", "cancel" or "close"
+    // The answer was queued for it (a question or a file dialog); otherwise
+    // the default answer was taken.
+    bool queued = false;
     bool unexpected = false;
 
     // "message", "question", "file" or "other".
@@ -49,61 +52,39 @@ struct ModalEvent {
     bool operator==(const ModalEvent&) const = default;
 };
 
-// Watches for modal windows and answers them the way a user would, so that
-// code which runs a modal dialog (exec) can be driven from tests and scripts.
-// While started it polls QApplication::activeModalWidget(); each new modal is
-// recorded and answered:
+// Answers modal windows the way a user would, so that code which runs a
+// modal dialog (exec) can be driven from a script. While started it polls
+// QApplication::activeModalWidget(); each new modal is reported and answered:
 //   - a message box is closed with its OK (or default) button;
 //   - a Yes/No question takes the next queued answer, Yes when none is queued;
 //   - a file dialog takes the next queued file answer: a path is typed into
 //     its file name box and confirmed with its accept button, as a user would
 //     (so whatever the dialog asks on confirming is met as a modal of its
 //     own); a cancel rejects it. With nothing queued it is cancelled.
-//   - any other modal window is closed.
+//   - any other modal window is closed, and reported as unexpected.
 // A dialog that stays open after its answer (a "no" to a create question) is
 // answered again from the queues.
 //
-// Strict mode is for tests: a file dialog or a question with nothing queued
-// for it, and any modal at all while expectNoModal() is set, is recorded as
-// unexpected - and still answered as above, so nothing hangs.
-//
 // Answers are given through queued calls, never from inside the poll, so that
 // a modal opened by an answer is seen by the next poll.
-class ModalWatcher : public QObject {
+class ModalAnswerer : public QObject {
     Q_OBJECT
 public:
     using Callback = std::function<void(const ModalEvent&)>;
 
-    explicit ModalWatcher(QObject* parent = nullptr);
-    ~ModalWatcher() override;
+    explicit ModalAnswerer(QObject* parent = nullptr);
+    ~ModalAnswerer() override;
 
     void start(int intervalMs = 5);
     void stop();
-    bool isRunning() const;
 
     // Answers, taken in order.
     void answerQuestion(bool yes);
     void answerFileDialog(const QString& path);
     void cancelFileDialog();
-    void clearAnswers();
-    int pendingQuestionAnswers() const { return static_cast<int>(questionAnswers_.size()); }
-    int pendingFileAnswers() const { return static_cast<int>(fileAnswers_.size()); }
-
-    void setStrict(bool strict) { strict_ = strict; }
-    bool isStrict() const { return strict_; }
-    // While set, every modal is unexpected.
-    void expectNoModal(bool on = true) { expectNoModal_ = on; }
 
     // Called for every event as it happens, before the answer takes effect.
     void setCallback(Callback callback) { callback_ = std::move(callback); }
-
-    QList<ModalEvent> events() const { return events_; }
-    QList<ModalEvent> takeEvents();
-    QList<ModalEvent> unexpectedEvents() const;
-    bool sawUnexpected() const;
-
-signals:
-    void modalHandled(const otcalc::ModalEvent& event);
 
 private:
     struct FileAnswer {
@@ -115,7 +96,7 @@ private:
     void handleMessageBox(QMessageBox* box);
     void handleFileDialog(QFileDialog* dialog);
     void handleOther(QWidget* widget);
-    void record(ModalEvent event);
+    void report(const ModalEvent& event);
     // Runs `action` on `widget` from the event loop; `widget` counts as being
     // answered until the action has returned.
     void later(QWidget* widget, std::function<void()> action);
@@ -126,10 +107,7 @@ private:
     QQueue<bool> questionAnswers_;
     QQueue<FileAnswer> fileAnswers_;
     QList<QPointer<QWidget>> busy_;
-    QList<ModalEvent> events_;
     Callback callback_;
-    bool strict_ = false;
-    bool expectNoModal_ = false;
 };
 
 }  // namespace otcalc

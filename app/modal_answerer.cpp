@@ -1,4 +1,4 @@
-#include "modal_watcher.h"
+#include "modal_answerer.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -85,72 +85,39 @@ QString ModalEvent::toScriptLine() const
     return line;
 }
 
-ModalWatcher::ModalWatcher(QObject* parent) : QObject(parent), timer_(new QTimer(this))
+ModalAnswerer::ModalAnswerer(QObject* parent) : QObject(parent), timer_(new QTimer(this))
 {
-    connect(timer_, &QTimer::timeout, this, &ModalWatcher::poll);
+    connect(timer_, &QTimer::timeout, this, &ModalAnswerer::poll);
 }
 
-ModalWatcher::~ModalWatcher() = default;
+ModalAnswerer::~ModalAnswerer() = default;
 
-void ModalWatcher::start(int intervalMs)
+void ModalAnswerer::start(int intervalMs)
 {
     timer_->start(intervalMs);
 }
 
-void ModalWatcher::stop()
+void ModalAnswerer::stop()
 {
     timer_->stop();
 }
 
-bool ModalWatcher::isRunning() const
-{
-    return timer_->isActive();
-}
-
-void ModalWatcher::answerQuestion(bool yes)
+void ModalAnswerer::answerQuestion(bool yes)
 {
     questionAnswers_.enqueue(yes);
 }
 
-void ModalWatcher::answerFileDialog(const QString& path)
+void ModalAnswerer::answerFileDialog(const QString& path)
 {
     fileAnswers_.enqueue(FileAnswer{false, path});
 }
 
-void ModalWatcher::cancelFileDialog()
+void ModalAnswerer::cancelFileDialog()
 {
     fileAnswers_.enqueue(FileAnswer{true, QString()});
 }
 
-void ModalWatcher::clearAnswers()
-{
-    questionAnswers_.clear();
-    fileAnswers_.clear();
-}
-
-QList<ModalEvent> ModalWatcher::takeEvents()
-{
-    QList<ModalEvent> taken;
-    taken.swap(events_);
-    return taken;
-}
-
-QList<ModalEvent> ModalWatcher::unexpectedEvents() const
-{
-    QList<ModalEvent> found;
-    for (const ModalEvent& event : events_) {
-        if (event.unexpected)
-            found.append(event);
-    }
-    return found;
-}
-
-bool ModalWatcher::sawUnexpected() const
-{
-    return !unexpectedEvents().isEmpty();
-}
-
-void ModalWatcher::poll()
+void ModalAnswerer::poll()
 {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible() || isBusy(modal))
@@ -163,12 +130,11 @@ void ModalWatcher::poll()
         handleOther(modal);
 }
 
-void ModalWatcher::handleMessageBox(QMessageBox* box)
+void ModalAnswerer::handleMessageBox(QMessageBox* box)
 {
     ModalEvent event;
     event.title = box->windowTitle();
     event.text = box->text();
-    event.unexpected = expectNoModal_;
 
     QAbstractButton* yes = box->button(QMessageBox::Yes);
     QAbstractButton* no = box->button(QMessageBox::No);
@@ -176,10 +142,10 @@ void ModalWatcher::handleMessageBox(QMessageBox* box)
     if (yes && no) {
         event.kind = ModalEvent::Kind::Question;
         bool answer = true;
-        if (!questionAnswers_.isEmpty())
+        if (!questionAnswers_.isEmpty()) {
             answer = questionAnswers_.dequeue();
-        else if (strict_)
-            event.unexpected = true;
+            event.queued = true;
+        }
         event.answer = answer ? QStringLiteral("yes") : QStringLiteral("no");
         press = answer ? yes : no;
     } else {
@@ -193,7 +159,7 @@ void ModalWatcher::handleMessageBox(QMessageBox* box)
         if (!press && !box->buttons().isEmpty())
             press = box->buttons().first();
     }
-    record(event);
+    report(event);
 
     QPointer<QAbstractButton> button(press);
     later(box, [box, button] {
@@ -204,18 +170,17 @@ void ModalWatcher::handleMessageBox(QMessageBox* box)
     });
 }
 
-void ModalWatcher::handleFileDialog(QFileDialog* dialog)
+void ModalAnswerer::handleFileDialog(QFileDialog* dialog)
 {
     ModalEvent event;
     event.kind = ModalEvent::Kind::FileDialog;
     event.title = dialog->windowTitle();
-    event.unexpected = expectNoModal_;
 
     FileAnswer answer{true, QString()};
-    if (!fileAnswers_.isEmpty())
+    if (!fileAnswers_.isEmpty()) {
         answer = fileAnswers_.dequeue();
-    else if (strict_)
-        event.unexpected = true;
+        event.queued = true;
+    }
 
     auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     if (!answer.cancel && !nameEdit) {
@@ -225,7 +190,7 @@ void ModalWatcher::handleFileDialog(QFileDialog* dialog)
     }
     event.text = answer.path;
     event.answer = answer.cancel ? QStringLiteral("cancel") : QStringLiteral("accept");
-    record(event);
+    report(event);
 
     if (answer.cancel) {
         later(dialog, [dialog] { dialog->reject(); });
@@ -246,14 +211,14 @@ void ModalWatcher::handleFileDialog(QFileDialog* dialog)
     });
 }
 
-void ModalWatcher::handleOther(QWidget* widget)
+void ModalAnswerer::handleOther(QWidget* widget)
 {
     ModalEvent event;
     event.kind = ModalEvent::Kind::Other;
     event.title = widget->windowTitle();
     event.answer = QStringLiteral("close");
     event.unexpected = true;
-    record(event);
+    report(event);
 
     later(widget, [widget] {
         if (auto* dialog = qobject_cast<QDialog*>(widget))
@@ -263,18 +228,16 @@ void ModalWatcher::handleOther(QWidget* widget)
     });
 }
 
-void ModalWatcher::record(ModalEvent event)
+void ModalAnswerer::report(const ModalEvent& event)
 {
-    events_.append(event);
     if (callback_)
         callback_(event);
-    emit modalHandled(event);
 }
 
-void ModalWatcher::later(QWidget* widget, std::function<void()> action)
+void ModalAnswerer::later(QWidget* widget, std::function<void()> action)
 {
     busy_.append(QPointer<QWidget>(widget));
-    QPointer<ModalWatcher> self(this);
+    QPointer<ModalAnswerer> self(this);
     QMetaObject::invokeMethod(
         widget,
         [self, widget, action = std::move(action)] {
@@ -287,12 +250,12 @@ void ModalWatcher::later(QWidget* widget, std::function<void()> action)
         Qt::QueuedConnection);
 }
 
-void ModalWatcher::release(const QWidget* widget)
+void ModalAnswerer::release(const QWidget* widget)
 {
     busy_.removeIf([widget](const QPointer<QWidget>& busy) { return busy.isNull() || busy.data() == widget; });
 }
 
-bool ModalWatcher::isBusy(QWidget* widget) const
+bool ModalAnswerer::isBusy(QWidget* widget) const
 {
     for (const QPointer<QWidget>& busy : busy_) {
         if (busy == widget)

@@ -1,0 +1,12 @@
+#pragma once
+
+class QCoreApplication;
+
+namespace otcalc {
+
+// The program speaks Russian: Qt's own dialogs, buttons and context menus
+// are put into Russian too, and a translation of the program's own texts for
+// the user's language is loaded where one has been made.
+void installTranslations(QCoreApplication& app);
+
+}  // namespace otcalc
