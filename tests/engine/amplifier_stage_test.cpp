@@ -172,8 +172,9 @@ TEST(AmplifierStage, FaultsStopAtTheirStep)
         b.record.Xi = -7;  // stored by a step after every fault of this table
         EXPECT_EQ(RunAmplifierStage(b.context), c.fault) << c.name;
         EXPECT_TRUE(b.view.windowLog.empty()) << c.name << ": no window changes after a fault";
-        if (c.fault.where != "Xi")
+        if (c.fault.where != "Xi") {
             EXPECT_EQ(b.record.Xi, -7.0f) << c.name << ": later steps do not run";
+        }
     }
 
     // The faulting result itself is stored, and so is everything before it.
@@ -206,8 +207,9 @@ TEST(AmplifierStage, UncheckedOverflowIsReportedOrForgotten)
         b.view.at(Entry::ScreenVoltage) = "250";
         b.view.at(c.box) = "1e39";
         EXPECT_EQ(RunAmplifierStage(b.context), c.fault) << fieldName(c.box);
-        if (!c.fault)
+        if (!c.fault) {
             EXPECT_EQ(b.view.windowLog, std::vector<std::string>{"transformer screen"}) << fieldName(c.box);
+        }
     }
 }
 

@@ -243,8 +243,9 @@ TEST(Recalculation, EditedBoxesAndTheirFaults)
         d.view.at(Entry::AllowedInduction) = c.bmax;
         EXPECT_EQ(RunRecalculation(d.context), c.fault) << c.eta << " / " << c.bmax;
         EXPECT_EQ(d.label(Display::OutputPower), c.outputPower) << c.eta;
-        if (c.fault && c.fault->where == "Ntrans1")
+        if (c.fault && c.fault->where == "Ntrans1") {
             EXPECT_EQ(d.label(Display::Ratio1), "0.0485") << c.eta << ": the ratios keep their values";
+        }
     }
 
     // Eta of exactly 1 leaves no copper losses; the next core check faults.

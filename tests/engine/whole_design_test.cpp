@@ -39,8 +39,9 @@ protected:
 
     void expectLabels(const std::map<Display, std::string>& expected)
     {
-        for (const auto& [display, text] : expected)
+        for (const auto& [display, text] : expected) {
             EXPECT_EQ(b.view.at(display), shown(text)) << fieldName(display);
+        }
     }
 
     void chooseCore(Core core)
@@ -73,8 +74,9 @@ TEST_P(WholeDesign, StageAndFirstPass)
         {"ScReq", 5.099999904632568}, {"Bmax", 6000.0},
     };
     for (const FloatField& f : kFloatFields) {
-        if (auto it = stored.find(f.name); it != stored.end())
+        if (auto it = stored.find(f.name); it != stored.end()) {
             EXPECT_EQ(static_cast<double>(r.*f.member), it->second) << f.name;
+        }
     }
     expectLabels({{Display::AnodeLoad, "1000"},   {Display::InternalResistance, "10000"},  {Display::OutputPower, "17"},     {Display::Harmonics, "3.2"},
                   {Display::AnodeDissipation, "6.3"},    {Display::ConsumedPower, "31.8"},   {Display::ScreenDissipation, "0.8"},   {Display::Ratio1, "0.0485"},
@@ -179,7 +181,7 @@ TEST_P(WholeDesign, RecalculationWithANewEfficiency)
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, WholeDesign, ::testing::Values(".", ","),
-                         [](const auto& info) { return std::string(info.param) == "," ? "Comma" : "Point"; });
+                         [](const auto& suite) { return std::string(suite.param) == "," ? "Comma" : "Point"; });
 
 }  // namespace
 }  // namespace otcalc
