@@ -45,8 +45,10 @@ double ParseNumber(std::string_view text)
     std::string integerDigits;
     while (i < s.size() && isDigit(s[i]))
         integerDigits.push_back(s[i++]);
+    // Either digit group around the point may be empty ("5.", ".5"), so a
+    // point always belongs to the number and an exponent may follow it ("2.e1").
     std::string fractionDigits;
-    if (i + 1 < s.size() && s[i] == '.' && isDigit(s[i + 1])) {
+    if (i < s.size() && s[i] == '.') {
         ++i;
         while (i < s.size() && isDigit(s[i]))
             fractionDigits.push_back(s[i++]);

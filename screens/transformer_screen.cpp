@@ -303,7 +303,9 @@ TransformerScreen::TransformerScreen(DesignRecord& record, QWidget* parent)
     const std::pair<QLineEdit*, float DesignRecord::*> bindings[] = {
         {section, &DesignRecord::S}, {window, &DesignRecord::Sw}, {turnLength, &DesignRecord::Lw}};
     for (const auto& binding : bindings) {
-        float DesignRecord::*field = binding.second;
+        // A named copy, not a structured binding: C++20 lets a lambda capture
+        // a structured binding, but Clang 14 does not yet.
+        float DesignRecord::*const field = binding.second;
         connect(binding.first, &QLineEdit::textChanged, this,
                 [this, field](const QString& text) { StoreParsed(record_.*field, text.toStdString()); });
     }

@@ -25,6 +25,9 @@ TEST(ParseNumber, ReadsTheLongestLeadingNumberWithAPoint)
         {".5", 0.5},      {"5.", 5},       {"7x", 7},         {"+4", 4},      {"-", 0},
         {".", 0},         {"1e", 1},       {"2E+", 2},        {"1E3", 1000},  {"\t1\n0", 10},
         {"2.5e-1x", 0.25}, {"0.1", 0.1},   {"-0.75", -0.75},  {"1.2.3", 1.2}, {"e5", 0},
+        // An exponent right after a bare point continues the number.
+        {"2.e1", 20},     {"5.E-1", 0.5},  {"-.5e1", -5},     {"2.e", 2},     {"2.e+", 2},
+        {".e1", 0},
     };
     for (const ParseCase& c : cases)
         EXPECT_EQ(ParseNumber(c.text), c.value) << '"' << c.text << '"';
@@ -56,7 +59,8 @@ TEST(ParseCount, RoundsHalvesToEvenAndFaultsOutsideSixteenBits)
         const char* text;
         int count;
     } good[] = {{"2.5", 2}, {"3.5", 4}, {"0.5", 0}, {"-2.5", -2}, {"-1", -1}, {"", 0},
-                {"32767", 32767}, {"32767.4", 32767}, {"-32768", -32768}, {"-32768.5", -32768}};
+                {"32767", 32767}, {"32767.4", 32767}, {"-32768", -32768}, {"-32768.5", -32768},
+                {"3.e1", 30}};
     for (const auto& c : good) {
         std::int16_t count = 99;
         EXPECT_FALSE(ParseCount(c.text, count)) << c.text;
