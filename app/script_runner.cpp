@@ -5,10 +5,14 @@
 #include "screens/screen_flow.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QPainter>
 #include <QRegularExpression>
+#include <QSvgGenerator>
 #include <QTest>
 #include <QTextStream>
 
@@ -226,8 +230,28 @@ std::optional<QString> ScriptRunner::run(const QString& line)
         QWidget* window = visibleWindow(w[1], reason);
         if (!window)
             return reason;
-        if (!window->grab().save(w[2], "PNG"))
-            return QStringLiteral("cannot write %1").arg(w[2]);
+        const QString suffix = QFileInfo(w[2]).suffix().toLower();
+        if (suffix == QLatin1String("png")) {
+            // Quality 80 is zlib level 1 to Qt's PNG writer: a little larger,
+            // many times faster than the default level.
+            QImageWriter writer(w[2], "png");
+            writer.setQuality(80);
+            if (!writer.write(window->grab().toImage()))
+                return QStringLiteral("cannot write %1: %2").arg(w[2], writer.errorString());
+        } else if (suffix == QLatin1String("svg")) {
+            QSvgGenerator svg;
+            svg.setFileName(w[2]);
+            svg.setSize(window->size());
+            svg.setViewBox(window->rect());
+            svg.setTitle(window->windowTitle());
+            QPainter painter;
+            if (!painter.begin(&svg))
+                return QStringLiteral("cannot write %1").arg(w[2]);
+            window->render(&painter);
+            painter.end();
+        } else {
+            return QStringLiteral("shot writes .png or .svg, not %1").arg(w[2]);
+        }
         return std::nullopt;
     }
     if (command == QLatin1String("dump")) {
