@@ -232,11 +232,12 @@ std::optional<QString> ScriptRunner::run(const QString& line)
             return reason;
         const QString suffix = QFileInfo(w[2]).suffix().toLower();
         if (suffix == QLatin1String("png")) {
-            // Quality 80 is zlib level 1 to Qt's PNG writer: a little larger,
-            // many times faster than the default level.
+            // Windows are opaque: without the alpha channel and at quality
+            // 80 (zlib level 1 to Qt's PNG writer) a picture is written in
+            // about half the time, a few per cent larger.
             QImageWriter writer(w[2], "png");
             writer.setQuality(80);
-            if (!writer.write(window->grab().toImage()))
+            if (!writer.write(window->grab().toImage().convertToFormat(QImage::Format_RGB32)))
                 return QStringLiteral("cannot write %1: %2").arg(w[2], writer.errorString());
         } else if (suffix == QLatin1String("svg")) {
             QSvgGenerator svg;

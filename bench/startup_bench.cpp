@@ -1,13 +1,17 @@
-// Whole-process timings of otcalc on Qt's offscreen platform:
-//   minimal_window/first_frame  a Qt program showing one empty window,
-//                               from start until that window is drawn;
-//   otcalc/first_frame          otcalc from start until the start window is
-//                               drawn;
-//   otcalc/tour                 otcalc playing examples/tour.script (every
-//                               window, the report, a picture of each window).
-// Each run is a new process; the medians of the repetitions give the two
-// ratios printed at the end: otcalc's first frame against the minimal
-// program's, and the tour against otcalc's start-up alone.
+// Whole-process timings of otcalc on Qt's offscreen platform, each against
+// what it is measured by (A against B):
+//   firstFrameAgainstMinimal      otcalc from start until its start window is
+//                                 drawn, against a Qt program showing one
+//                                 window with a line of text (minimal_window);
+//   firstFrameAgainstEmptyWindow  the same against an empty window, which
+//                                 loads no fonts;
+//   tourAgainstStartUp            otcalc playing examples/tour.script (every
+//                                 window, the report, a picture of each
+//                                 window) against its start-up alone.
+// Each run is a new process. A and B run in turn, so that both meet the
+// machine as it drifts, and the ratio A/B is taken pair by pair; its median
+// is the figure to quote (goals: the first frame within 1.15x of the
+// minimal program's, the tour within 3x of start-up alone).
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -15,11 +19,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -63,8 +67,23 @@ double timeProcess(const std::vector<std::string>& args, const std::vector<std::
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void timeRuns(benchmark::State& state, const std::vector<std::string>& args,
-              const std::vector<std::string>& extraEnv)
+// The median of the values.
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n == 0 ? 0.0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+struct Command {
+    std::vector<std::string> args;
+    std::vector<std::string> env;
+};
+
+// Runs A and B in turn, once each per iteration, so that both meet the same
+// machine when its speed drifts; the iteration time is A's. Reports the
+// medians of both and the median of the ratios A/B, pair by pair.
+void timePairs(benchmark::State& state, const Command& a, const Command& b)
 {
     char pattern[] = "/tmp/otcalc-bench-XXXXXX";
     const char* folder = mkdtemp(pattern);
@@ -72,79 +91,52 @@ void timeRuns(benchmark::State& state, const std::vector<std::string>& args,
         state.SkipWithError("cannot make a temporary folder");
         return;
     }
+    std::vector<double> timesA, timesB, ratios;
     for (auto _ : state) {
-        const double seconds = timeProcess(args, extraEnv, folder);
-        if (seconds < 0) {
-            state.SkipWithError(("failed: " + args[0]).c_str());
+        const double ta = timeProcess(a.args, a.env, folder);
+        const double tb = timeProcess(b.args, b.env, folder);
+        if (ta < 0 || tb < 0) {
+            state.SkipWithError(("failed: " + (ta < 0 ? a : b).args[0]).c_str());
             break;
         }
-        state.SetIterationTime(seconds);
+        state.SetIterationTime(ta);
+        timesA.push_back(ta);
+        timesB.push_back(tb);
+        ratios.push_back(ta / tb);
     }
     std::filesystem::remove_all(folder);
+    state.counters["A_ms"] = median(timesA) * 1000.0;
+    state.counters["B_ms"] = median(timesB) * 1000.0;
+    state.counters["A/B"] = median(ratios);
 }
 
 const std::vector<std::string> kFirstFrame{"QT_QPA_PLATFORM=offscreen", "OTCALC_EXIT_AFTER_FIRST_FRAME=1"};
+const Command kStartUp{{OTCALC_BENCH_PROGRAM}, kFirstFrame};
+const Command kMinimal{{OTCALC_BENCH_MINIMAL}, kFirstFrame};
+const Command kMinimalEmpty{{OTCALC_BENCH_MINIMAL, "--empty"}, kFirstFrame};
+const Command kTour{{OTCALC_BENCH_PROGRAM, "--script", OTCALC_BENCH_TOUR},
+                    {"QT_QPA_PLATFORM=offscreen", "LC_ALL=C.UTF-8"}};
 
-void minimalFirstFrame(benchmark::State& state)
+void firstFrameAgainstMinimal(benchmark::State& state)
 {
-    timeRuns(state, {OTCALC_BENCH_MINIMAL}, kFirstFrame);
+    timePairs(state, kStartUp, kMinimal);
 }
 
-void otcalcFirstFrame(benchmark::State& state)
+void firstFrameAgainstEmptyWindow(benchmark::State& state)
 {
-    timeRuns(state, {OTCALC_BENCH_PROGRAM}, kFirstFrame);
+    timePairs(state, kStartUp, kMinimalEmpty);
 }
 
-void otcalcTour(benchmark::State& state)
+void tourAgainstStartUp(benchmark::State& state)
 {
-    timeRuns(state, {OTCALC_BENCH_PROGRAM, "--script", OTCALC_BENCH_TOUR},
-             {"QT_QPA_PLATFORM=offscreen", "LC_ALL=C.UTF-8"});
+    timePairs(state, kTour, kStartUp);
 }
-
-// Prints as usual and keeps the median of each benchmark.
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> medians;
-};
 
 }  // namespace
 
-BENCHMARK(minimalFirstFrame)
-    ->Name("minimal_window/first_frame")
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(otcalcFirstFrame)->Name("otcalc/first_frame")->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(otcalcTour)->Name("otcalc/tour")->UseManualTime()->Unit(benchmark::kMillisecond);
+// A is otcalc; B is what it is measured against.
+BENCHMARK(firstFrameAgainstMinimal)->Iterations(21)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(firstFrameAgainstEmptyWindow)->Iterations(21)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(tourAgainstStartUp)->Iterations(11)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    // Whole processes: a few runs each, repeated, medians compared.
-    std::vector<char*> args(argv, argv + argc);
-    std::string repetitions = "--benchmark_repetitions=7";
-    std::string minTime = "--benchmark_min_time=0.5";
-    std::string aggregates = "--benchmark_report_aggregates_only=true";
-    args.insert(args.begin() + 1, {repetitions.data(), minTime.data(), aggregates.data()});
-    int count = int(args.size());
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 2;
-    MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-
-    const auto ratio = [&](const char* a, const char* b) {
-        const auto x = reporter.medians.find(a), y = reporter.medians.find(b);
-        if (x != reporter.medians.end() && y != reporter.medians.end() && y->second > 0)
-            std::printf("%-45s %.2fx\n", (std::string(a) + " / " + b).c_str(), x->second / y->second);
-    };
-    std::printf("\nRatios of the medians (goals: first frame within 1.15x, tour within 3x):\n");
-    ratio("otcalc/first_frame", "minimal_window/first_frame");
-    ratio("otcalc/tour", "otcalc/first_frame");
-    return 0;
-}
+BENCHMARK_MAIN();
