@@ -9,8 +9,8 @@
 #include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QPainter>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSvgGenerator>
 #include <QTest>
@@ -249,7 +249,8 @@ std::optional<QString> ScriptRunner::run(const QString& line)
             if (!painter.begin(&svg))
                 return QStringLiteral("cannot write %1").arg(w[2]);
             window->render(&painter);
-            painter.end();
+            if (!painter.end())
+                return QStringLiteral("cannot write %1").arg(w[2]);
         } else {
             return QStringLiteral("shot writes .png or .svg, not %1").arg(w[2]);
         }

@@ -7,7 +7,10 @@
 //                                 loads no fonts;
 //   tourAgainstStartUp            otcalc playing examples/tour.script (every
 //                                 window, the report, a picture of each
-//                                 window) against its start-up alone.
+//                                 window) against its start-up alone (until
+//                                 the first frame);
+//   tourAgainstEmptyScript        the tour against an empty script: the same
+//                                 start, first frame and exit, no commands.
 // Each run is a new process. A and B run in turn, so that both meet the
 // machine as it drifts, and the ratio A/B is taken pair by pair; its median
 // is the figure to quote (goals: the first frame within 1.15x of the
@@ -114,6 +117,8 @@ const std::vector<std::string> kFirstFrame{"QT_QPA_PLATFORM=offscreen", "OTCALC_
 const Command kStartUp{{OTCALC_BENCH_PROGRAM}, kFirstFrame};
 const Command kMinimal{{OTCALC_BENCH_MINIMAL}, kFirstFrame};
 const Command kMinimalEmpty{{OTCALC_BENCH_MINIMAL, "--empty"}, kFirstFrame};
+const Command kEmptyScript{{OTCALC_BENCH_PROGRAM, "--script", "/dev/null"},
+                           {"QT_QPA_PLATFORM=offscreen", "LC_ALL=C.UTF-8"}};
 const Command kTour{{OTCALC_BENCH_PROGRAM, "--script", OTCALC_BENCH_TOUR},
                     {"QT_QPA_PLATFORM=offscreen", "LC_ALL=C.UTF-8"}};
 
@@ -132,11 +137,17 @@ void tourAgainstStartUp(benchmark::State& state)
     timePairs(state, kTour, kStartUp);
 }
 
+void tourAgainstEmptyScript(benchmark::State& state)
+{
+    timePairs(state, kTour, kEmptyScript);
+}
+
 }  // namespace
 
 // A is otcalc; B is what it is measured against.
 BENCHMARK(firstFrameAgainstMinimal)->Iterations(21)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(firstFrameAgainstEmptyWindow)->Iterations(21)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(tourAgainstStartUp)->Iterations(11)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(tourAgainstEmptyScript)->Iterations(11)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
