@@ -1,12 +1,12 @@
 #include "script_runner.h"
 
+#include "app/png_writer.h"
 #include "engine/design_record.h"
 #include "screens/modal_watcher.h"
 #include "screens/screen_flow.h"
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -232,13 +232,8 @@ std::optional<QString> ScriptRunner::run(const QString& line)
             return reason;
         const QString suffix = QFileInfo(w[2]).suffix().toLower();
         if (suffix == QLatin1String("png")) {
-            // Windows are opaque: without the alpha channel and at quality
-            // 80 (zlib level 1 to Qt's PNG writer) a picture is written in
-            // about half the time, a few per cent larger.
-            QImageWriter writer(w[2], "png");
-            writer.setQuality(80);
-            if (!writer.write(window->grab().toImage().convertToFormat(QImage::Format_RGB32)))
-                return QStringLiteral("cannot write %1: %2").arg(w[2], writer.errorString());
+            if (const auto failed = writeOpaquePng(window->grab().toImage(), w[2]))
+                return QStringLiteral("cannot write %1: %2").arg(w[2], *failed);
         } else if (suffix == QLatin1String("svg")) {
             QSvgGenerator svg;
             svg.setFileName(w[2]);

@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,9 +35,15 @@ extern char** environ;
 
 namespace {
 
+// Wall and processor time of one run, in seconds.
+struct Timing {
+    double wall = -1.0;  // negative when the run failed
+    double cpu = 0.0;    // user and system time of the process
+};
+
 // Starts the program with the extra environment in the folder and waits for
-// it; the wall time in seconds, or a negative value when it failed.
-double timeProcess(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv,
+// it.
+Timing timeProcess(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv,
                    const std::string& folder)
 {
     std::vector<std::string> env = extraEnv;
@@ -64,10 +71,13 @@ double timeProcess(const std::vector<std::string>& args, const std::vector<std::
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return -1.0;
+    if (spawned != 0) return {};
     int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1.0;
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+            seconds(usage.ru_utime) + seconds(usage.ru_stime)};
 }
 
 // The median of the values.
@@ -84,8 +94,10 @@ struct Command {
 };
 
 // Runs A and B in turn, once each per iteration, so that both meet the same
-// machine when its speed drifts; the iteration time is A's. Reports the
-// medians of both and the median of the ratios A/B, pair by pair.
+// machine when its speed drifts; the iteration time is A's wall time.
+// Reports the medians of both, wall and processor time, and the medians of
+// the ratios A/B, pair by pair. On a busy machine the processor time is the
+// steadier figure.
 void timePairs(benchmark::State& state, const Command& a, const Command& b)
 {
     char pattern[] = "/tmp/otcalc-bench-XXXXXX";
@@ -94,23 +106,29 @@ void timePairs(benchmark::State& state, const Command& a, const Command& b)
         state.SkipWithError("cannot make a temporary folder");
         return;
     }
-    std::vector<double> timesA, timesB, ratios;
+    std::vector<double> timesA, timesB, ratios, cpuA, cpuB, cpuRatios;
     for (auto _ : state) {
-        const double ta = timeProcess(a.args, a.env, folder);
-        const double tb = timeProcess(b.args, b.env, folder);
-        if (ta < 0 || tb < 0) {
-            state.SkipWithError(("failed: " + (ta < 0 ? a : b).args[0]).c_str());
+        const Timing ta = timeProcess(a.args, a.env, folder);
+        const Timing tb = timeProcess(b.args, b.env, folder);
+        if (ta.wall < 0 || tb.wall < 0) {
+            state.SkipWithError(("failed: " + (ta.wall < 0 ? a : b).args[0]).c_str());
             break;
         }
-        state.SetIterationTime(ta);
-        timesA.push_back(ta);
-        timesB.push_back(tb);
-        ratios.push_back(ta / tb);
+        state.SetIterationTime(ta.wall);
+        timesA.push_back(ta.wall);
+        timesB.push_back(tb.wall);
+        ratios.push_back(ta.wall / tb.wall);
+        cpuA.push_back(ta.cpu);
+        cpuB.push_back(tb.cpu);
+        cpuRatios.push_back(ta.cpu / std::max(tb.cpu, 1e-6));
     }
     std::filesystem::remove_all(folder);
     state.counters["A_ms"] = median(timesA) * 1000.0;
     state.counters["B_ms"] = median(timesB) * 1000.0;
     state.counters["A/B"] = median(ratios);
+    state.counters["A_cpu_ms"] = median(cpuA) * 1000.0;
+    state.counters["B_cpu_ms"] = median(cpuB) * 1000.0;
+    state.counters["A/B_cpu"] = median(cpuRatios);
 }
 
 const std::vector<std::string> kFirstFrame{"QT_QPA_PLATFORM=offscreen", "OTCALC_EXIT_AFTER_FIRST_FRAME=1"};

@@ -6,7 +6,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build"
 
-packages=(g++ cmake make qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libgtest-dev libbenchmark-dev
+packages=(g++ cmake make qt6-base-dev qt6-base-dev-tools qt6-svg-dev zlib1g-dev libgl-dev libgtest-dev libbenchmark-dev
           locales fonts-dejavu-core desktop-file-utils appstream dpkg-dev file)
 missing=()
 for p in "${packages[@]}"; do
