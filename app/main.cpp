@@ -1,3 +1,4 @@
+#include "app/first_frame.h"
 #include "app/modal_answerer.h"
 #include "app/script_runner.h"
 #include "app/translations.h"
@@ -6,33 +7,78 @@
 #include "screens/screen_flow.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QFile>
 #include <QTextStream>
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 
 namespace {
 
-// "--script FILE" (or "-" for standard input) is the one argument the program
-// takes; anything else is refused.
+// Scripts, --help and --version need no display: unless a platform is chosen
+// (QT_QPA_PLATFORM, -platform) they run on Qt's offscreen platform. That has
+// to be settled before the application exists, so the raw arguments are
+// looked at first; parseArguments() reads them properly.
+bool wantsOffscreen(int argc, char* argv[])
+{
+    bool headless = false;
+    for (int i = 1; i < argc; ++i) {
+        const char* a = argv[i];
+        if (std::strcmp(a, "-platform") == 0 || std::strcmp(a, "--platform") == 0)
+            return false;
+        for (const char* option : {"--script", "--help", "-h", "-?", "--help-all", "--version", "-v"})
+            headless = headless || std::strcmp(a, option) == 0;
+        headless = headless || std::strncmp(a, "--script=", 9) == 0;
+    }
+    return headless && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+}
+
 struct Arguments {
-    bool ok = true;
     std::optional<QString> script;
+    std::optional<QString> designFile;
 };
 
-Arguments parseArguments(int argc, char* argv[])
+// Reads what Qt has left of the command line (Qt takes its own options,
+// -style, -platform and so on). --help and --version print to standard
+// output and end the program with status 0; a wrong command line prints the
+// help to standard error and ends it with status 2.
+Arguments parseArguments(const QStringList& commandLine)
 {
-    Arguments arguments;
-    if (argc == 1)
-        return arguments;
-    if (argc == 3 && std::strcmp(argv[1], "--script") == 0) {
-        arguments.script = QString::fromLocal8Bit(argv[2]);
-        return arguments;
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "main", "Design calculator for a push-pull class-B valve output stage and its output transformer."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption script(
+        QStringLiteral("script"),
+        QCoreApplication::translate("main", "Play FILE (- for standard input) as user input, then exit."),
+        QCoreApplication::translate("main", "FILE"));
+    parser.addOption(script);
+    parser.addPositionalArgument(QStringLiteral("design"),
+                                 QCoreApplication::translate("main", "A design file to open."),
+                                 QStringLiteral("[DESIGN.otcalc]"));
+
+    const bool parsed = parser.parse(commandLine);
+    if (parsed && parser.isSet(help))
+        parser.showHelp(0);
+    if (parsed && parser.isSet(version))
+        parser.showVersion();
+    if (!parsed || parser.positionalArguments().size() > 1) {
+        const QString error =
+            parsed ? QCoreApplication::translate("main", "Too many arguments.") : parser.errorText();
+        std::fprintf(stderr, "otcalc: %s\n\n%s", qPrintable(error), qPrintable(parser.helpText()));
+        std::exit(2);
     }
-    arguments.ok = false;
+
+    Arguments arguments;
+    if (parser.isSet(script))
+        arguments.script = parser.value(script);
+    if (!parser.positionalArguments().isEmpty())
+        arguments.designFile = parser.positionalArguments().constFirst();
     return arguments;
 }
 
@@ -52,18 +98,14 @@ std::optional<QStringList> readScript(const QString& path)
 
 int main(int argc, char* argv[])
 {
-    const Arguments arguments = parseArguments(argc, argv);
-    if (!arguments.ok) {
-        std::fputs("usage: otcalc [--script FILE|-]\n", stderr);
-        return 2;
-    }
-    // Scripts run without a display unless told otherwise.
-    if (arguments.script && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+    if (wantsOffscreen(argc, argv))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
+    QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("otcalc"));
+    QApplication::setApplicationVersion(QStringLiteral(OTCALC_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral(OTCALC_APP_ID));
+    const Arguments arguments = parseArguments(QApplication::arguments());
     QApplication::setWindowIcon(otcalc::appIcon());
     otcalc::installTranslations(app);
     // Windows are hidden, not closed, as the design moves on; the program
@@ -73,7 +115,14 @@ int main(int argc, char* argv[])
     otcalc::DesignRecord record;
     otcalc::ScreenFlow flow(record);
 
+    // ---- DESIGN FILE ----
+    // The design file named on the command line is opened here once the
+    // program reads design files; until then it is accepted and left unread.
+    const QString designFile = arguments.designFile.value_or(QString());
+    Q_UNUSED(designFile);
+
     if (!arguments.script) {
+        otcalc::exitAfterFirstFrameIfAsked(app);
         QObject::connect(&flow, &otcalc::ScreenFlow::ended, &app, &QApplication::quit, Qt::QueuedConnection);
         flow.start();
         return QApplication::exec();

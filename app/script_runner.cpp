@@ -1,16 +1,20 @@
 #include "script_runner.h"
 
+#include "app/png_writer.h"
 #include "engine/design_record.h"
 #include "app/modal_answerer.h"
 #include "screens/screen_flow.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QSvgGenerator>
 #include <QTextStream>
 
 #include <algorithm>
@@ -275,8 +279,25 @@ std::optional<QString> ScriptRunner::run(const QString& line)
         QWidget* window = visibleWindow(w[1], reason);
         if (!window)
             return reason;
-        if (!window->grab().save(w[2], "PNG"))
-            return QStringLiteral("cannot write %1").arg(w[2]);
+        const QString suffix = QFileInfo(w[2]).suffix().toLower();
+        if (suffix == QLatin1String("png")) {
+            if (const auto failed = writeOpaquePng(window->grab().toImage(), w[2]))
+                return QStringLiteral("cannot write %1: %2").arg(w[2], *failed);
+        } else if (suffix == QLatin1String("svg")) {
+            QSvgGenerator svg;
+            svg.setFileName(w[2]);
+            svg.setSize(window->size());
+            svg.setViewBox(window->rect());
+            svg.setTitle(window->windowTitle());
+            QPainter painter;
+            if (!painter.begin(&svg))
+                return QStringLiteral("cannot write %1").arg(w[2]);
+            window->render(&painter);
+            if (!painter.end())
+                return QStringLiteral("cannot write %1").arg(w[2]);
+        } else {
+            return QStringLiteral("shot writes .png or .svg, not %1").arg(w[2]);
+        }
         return std::nullopt;
     }
     if (command == QLatin1String("dump")) {

@@ -1,5 +1,6 @@
 #include "screens/pictures/app_icon.h"
 
+#include <QCoreApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -8,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <map>
+#include <tuple>
 
 namespace otcalc {
 
@@ -17,6 +20,9 @@ namespace {
 // units so that at 16, 32 and 64 pixels they fall on whole pixels.
 constexpr double kGrid = 32.0;
 
+// Draws a size the first time it is asked for and keeps it: the window
+// system asks for every available size of every window's icon, and the
+// windows share one icon.
 class TransformerIconEngine : public QIconEngine {
 public:
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override;
@@ -24,6 +30,9 @@ public:
     QIconEngine* clone() const override { return new TransformerIconEngine(*this); }
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override;
     QString key() const override { return QStringLiteral("otcalc.transformer"); }
+
+private:
+    std::map<std::tuple<int, int, int>, QPixmap> drawn_;  // (width, height, mode)
 };
 
 // A coil along a vertical axis at x from y0 to y1, in `turns` half-circles
@@ -99,7 +108,9 @@ QPainterPath smallDrawing(double s, double offset) {
     return lines;
 }
 
-void TransformerIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) {
+}  // namespace
+
+void paintAppIcon(QPainter& painter, const QRect& rect, QIcon::Mode mode) {
     const int size = std::min(rect.width(), rect.height());
     if (size <= 0)
         return;
@@ -107,11 +118,11 @@ void TransformerIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::M
     const QColor background = disabled ? QColor(150, 154, 170) : QColor(24, 72, 255);
     const QColor ink = disabled ? QColor(70, 70, 70) : QColor(0, 0, 0);
 
-    painter->save();
+    painter.save();
     // Small sizes are drawn pixel-exact: smoothed one-pixel arcs only blur.
-    painter->setRenderHint(QPainter::Antialiasing, size > 32);
-    painter->translate(rect.x() + (rect.width() - size) / 2, rect.y() + (rect.height() - size) / 2);
-    painter->fillRect(QRect(0, 0, size, size), background);
+    painter.setRenderHint(QPainter::Antialiasing, size > 32);
+    painter.translate(rect.x() + (rect.width() - size) / 2, rect.y() + (rect.height() - size) / 2);
+    painter.fillRect(QRect(0, 0, size, size), background);
 
     // Line width in whole pixels; odd widths are centred on pixel centres.
     const int penWidth = std::max(1, int(std::lround(size / 32.0)));
@@ -119,17 +130,29 @@ void TransformerIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::M
     const QPainterPath lines = size < 24 ? smallDrawing(size / 16.0, offset)
                                          : fullDrawing(size / kGrid, offset);
 
-    painter->setPen(QPen(ink, penWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter->setBrush(Qt::NoBrush);
-    painter->drawPath(lines);
-    painter->restore();
+    painter.setPen(QPen(ink, penWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(lines);
+    painter.restore();
 }
 
-QPixmap TransformerIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) {
+namespace {
+
+void TransformerIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) {
+    paintAppIcon(*painter, rect, mode);
+}
+
+QPixmap TransformerIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) {
+    const auto key = std::make_tuple(size.width(), size.height(), int(mode));
+    if (const auto found = drawn_.find(key); found != drawn_.end())
+        return found->second;
     QPixmap pm(size);
     pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    paint(&p, QRect(QPoint(0, 0), size), mode, state);
+    if (!size.isEmpty()) {
+        QPainter p(&pm);
+        paintAppIcon(p, QRect(QPoint(0, 0), size), mode);
+    }
+    drawn_.emplace(key, pm);
     return pm;
 }
 
@@ -138,10 +161,21 @@ QList<QSize> TransformerIconEngine::availableSizes(QIcon::Mode, QIcon::State) {
             QSize(64, 64), QSize(128, 128), QSize(256, 256)};
 }
 
+QIcon& sharedIcon() {
+    static QIcon icon;
+    return icon;
+}
+
 }  // namespace
 
 QIcon appIcon() {
-    return QIcon(new TransformerIconEngine);
+    QIcon& icon = sharedIcon();
+    if (icon.isNull()) {
+        icon = QIcon(new TransformerIconEngine);
+        // The drawn pixmaps go with the application that drew them.
+        qAddPostRoutine([] { sharedIcon() = QIcon(); });
+    }
+    return icon;
 }
 
 }  // namespace otcalc

@@ -1,22 +1,44 @@
 #include "screens/pictures/canvas_picture.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 
 namespace otcalc {
 
-CanvasPicture::CanvasPicture(QSize canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
+CanvasPicture::CanvasPicture(QSize canvas, QWidget* parent) : QWidget(parent), canvas_(canvas)
+{
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-QSize CanvasPicture::sizeHint() const {
+QSize CanvasPicture::sizeHint() const
+{
     return canvas_;
 }
 
-void CanvasPicture::paintEvent(QPaintEvent*) {
-    QPainter p(this);
+void CanvasPicture::paintScaled(QPainter& p) const
+{
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     p.scale(width() / double(canvas_.width()), height() / double(canvas_.height()));
     paintCanvas(p);
+}
+
+void CanvasPicture::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (!p.paintEngine() || p.paintEngine()->type() != QPaintEngine::Raster) {
+        paintScaled(p);
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (drawn_.size() != pixels || drawn_.devicePixelRatio() != ratio) {
+        drawn_ = QPixmap(pixels);
+        drawn_.setDevicePixelRatio(ratio);
+        drawn_.fill(Qt::transparent);
+        QPainter canvas(&drawn_);
+        paintScaled(canvas);
+    }
+    p.drawPixmap(0, 0, drawn_);
 }
 
 }  // namespace otcalc

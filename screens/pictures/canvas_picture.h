@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QSize>
 #include <QWidget>
 
@@ -10,6 +11,12 @@ namespace otcalc {
 // A picture painted on a logical canvas of fixed size that is scaled to fill
 // the widget, whatever its size and proportions. The canvas size is also the
 // size the picture asks for.
+//
+// What paintCanvas() draws never changes, so on screen the picture is drawn
+// once for each size and device pixel ratio the widget takes and kept as a
+// pixmap: repaints, exposures and pictures of the window copy it. Painters
+// that keep lines as lines (a vector picture of the window) get the drawing
+// itself.
 class CanvasPicture : public QWidget {
     Q_OBJECT
 public:
@@ -24,7 +31,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void paintScaled(QPainter& p) const;
+
     QSize canvas_;
+    QPixmap drawn_;  // the canvas at the widget's size and pixel ratio
 };
 
 }  // namespace otcalc

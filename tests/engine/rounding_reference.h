@@ -26,7 +26,7 @@ inline std::string describe(const Outcome& fault, float cell)
     std::ostringstream text;
     text.precision(9);
     if (fault)
-        text << "fault " << faultPhrase(fault->kind);
+        text << "fault " << static_cast<int>(fault->kind) << " at " << fault->where;
     else
         text << "result " << cell;
     return text.str();
@@ -79,7 +79,7 @@ inline std::string checkRoundTenths(float x)
         expectedFault = FaultKind::Overflow;
     if (expectedFault) {
         if (!fault || fault->kind != *expectedFault)
-            return describe(fault, cell) + ", expected fault " + std::string(faultPhrase(*expectedFault));
+            return describe(fault, cell) + ", expected fault " + std::to_string(static_cast<int>(*expectedFault));
         return {};
     }
     // The whole numbers know no -0, which the 32-bit steps keep for x = -0.
@@ -111,7 +111,7 @@ inline std::string checkCutThousandths(float x)
         expectedFault = FaultKind::Overflow;
     if (expectedFault) {
         if (!fault || fault->kind != *expectedFault)
-            return describe(fault, cell) + ", expected fault " + std::string(faultPhrase(*expectedFault));
+            return describe(fault, cell) + ", expected fault " + std::to_string(static_cast<int>(*expectedFault));
         return {};
     }
 

@@ -10,6 +10,8 @@
 #include "screens/pictures/grid_characteristic_picture.h"
 
 #include <QImage>
+#include <QPainter>
+#include <QPicture>
 #include <QPixmap>
 #include <QtTest>
 
@@ -51,6 +53,27 @@ double inkShare(const QImage& img, const QRectF& fraction) {
     return all ? double(ink) / double(all) : 0.0;
 }
 
+// A canvas picture that counts how often its canvas is painted.
+class CountingPicture : public CanvasPicture {
+public:
+    CountingPicture() : CanvasPicture(QSize(100, 50), nullptr) {}
+    mutable int painted = 0;
+
+protected:
+    void paintCanvas(QPainter& p) const override {
+        ++painted;
+        p.fillRect(QRect(0, 0, 100, 50), Qt::white);
+        p.drawLine(0, 0, 100, 50);
+    }
+};
+
+QImage rendered(QWidget& widget) {
+    QImage img(widget.size(), QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    widget.render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+    return img;
+}
+
 double number(const char* printed) {
     return QString::fromUtf8(printed).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
 }
@@ -67,6 +90,8 @@ private slots:
     void picturesFillAnySizeWithTheirContent();
     void iconIsABlackDrawingOnBlueAtEverySize_data();
     void iconIsABlackDrawingOnBlueAtEverySize();
+    void iconDrawsEachSizeOnceForAllWindows();
+    void picturesAreDrawnOncePerSizeAndAsLinesForVectorPainters();
     void coreTableHoldsThePrintedRows_data();
     void coreTableHoldsThePrintedRows();
     void coreTableRowsAreConsistent();
@@ -173,6 +198,44 @@ void PicturesTest::iconIsABlackDrawingOnBlueAtEverySize() {
     // The transformer on the left, the loudspeaker on the right.
     QVERIFY(blackLeft > all / 50);
     QVERIFY(blackRight > all / 50);
+}
+
+// The window system asks each window for every size of its icon: a size is
+// drawn the first time and then shared by every window's icon.
+void PicturesTest::iconDrawsEachSizeOnceForAllWindows() {
+    const QPixmap first = appIcon().pixmap(QSize(48, 48), 1.0);
+    QCOMPARE(appIcon().pixmap(QSize(48, 48), 1.0).cacheKey(), first.cacheKey());
+    const QPixmap other = appIcon().pixmap(QSize(64, 64), 1.0);
+    QVERIFY(other.cacheKey() != first.cacheKey());
+    QCOMPARE(other.size(), QSize(64, 64));
+    QCOMPARE(appIcon().pixmap(QSize(64, 64), 1.0).cacheKey(), other.cacheKey());
+}
+
+// On screen a picture is drawn once for each size and kept; a painter that
+// records lines (a vector picture of the window) gets the drawing itself.
+void PicturesTest::picturesAreDrawnOncePerSizeAndAsLinesForVectorPainters() {
+    CountingPicture picture;
+    picture.resize(100, 50);
+    const QImage once = rendered(picture);
+    QCOMPARE(picture.painted, 1);
+    QCOMPARE(rendered(picture), once);
+    QCOMPARE(picture.painted, 1);
+
+    picture.resize(200, 100);
+    const QImage larger = rendered(picture);
+    QCOMPARE(picture.painted, 2);
+    QCOMPARE(larger.size(), QSize(200, 100));
+    // Scaled to the new size: the line still runs corner to corner.
+    QVERIFY(qGray(larger.pixel(100, 50)) < 128);
+    QVERIFY(qGray(larger.pixel(150, 20)) > 200);
+
+    for (int i = 0; i < 2; ++i) {
+        QPicture recording;
+        QPainter p(&recording);
+        picture.render(&p);
+        p.end();
+        QCOMPARE(picture.painted, 3 + i);
+    }
 }
 
 void PicturesTest::coreTableHoldsThePrintedRows_data() {

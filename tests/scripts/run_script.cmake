@@ -3,6 +3,7 @@
 # saves is compared byte for byte to the expected report.
 #   -DPROGRAM=otcalc -DSCRIPT=x.script -DEXPECTED=x.out -DWORKDIR=dir
 #   [-DREPORT=name.txt -DEXPECTED_REPORT=file] [-DSTDIN=1: through standard input]
+#   [-DPICTURES=a.png|b.svg: pictures the script takes, checked to be PNG or SVG]
 file(REMOVE_RECURSE "${WORKDIR}")
 file(MAKE_DIRECTORY "${WORKDIR}")
 set(source "${SCRIPT}")
@@ -35,3 +36,22 @@ if(DEFINED REPORT)
     message(FATAL_ERROR "${WORKDIR}/${REPORT} differs from ${EXPECTED_REPORT}")
   endif()
 endif()
+string(REPLACE "|" ";" PICTURES "${PICTURES}")
+foreach(picture IN LISTS PICTURES)
+  set(path "${WORKDIR}/${picture}")
+  if(NOT EXISTS "${path}")
+    message(FATAL_ERROR "${picture} was not written")
+  endif()
+  if(picture MATCHES "\\.png$")
+    file(READ "${path}" signature LIMIT 8 HEX)
+    if(NOT signature STREQUAL "89504e470d0a1a0a")
+      message(FATAL_ERROR "${picture} is not a PNG file")
+    endif()
+  else()
+    # A vector picture: the window's drawing as paths and text.
+    file(READ "${path}" svg)
+    if(NOT svg MATCHES "<svg" OR NOT svg MATCHES "<path" OR NOT svg MATCHES "<text")
+      message(FATAL_ERROR "${picture} is not an SVG drawing")
+    endif()
+  endif()
+endforeach()
