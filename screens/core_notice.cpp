@@ -29,6 +29,7 @@ CoreNotice::CoreNotice(QWidget* parent) : FormWindow(Placement::WhereTheSystemPu
     ok_->setGeometry(170, 86, 140, 52);
     setOpeningFocus(ok_);
     setEscapeButton(ok_);
+    setOwned();
 }
 
 void CoreNotice::runLoadAction()

@@ -21,6 +21,7 @@ CoreTableScreen::CoreTableScreen(QWidget* parent) : FormWindow(Placement::WhereT
     hide_->setGeometry(215, 672, 131, 40);
     setOpeningFocus(hide_);
     setEscapeButton(hide_);
+    setOwned();
 }
 
 }  // namespace otcalc

@@ -47,6 +47,7 @@ DissipationNotice::DissipationNotice(QWidget* parent) : FormWindow(Placement::Ce
     setTabOrder(back_, next_);
     setOpeningFocus(back_);
     setEscapeButton(back_);
+    setOwned();
     describeControls(this);
 }
 

@@ -27,6 +27,12 @@ void FormWindow::setEscapeButton(QPushButton* button)
     escape_ = button;
 }
 
+void FormWindow::setOwned()
+{
+    setWindowFlag(Qt::Dialog);
+    setWindowModality(Qt::NonModal);
+}
+
 QPoint FormWindow::openingPosition(const QSize& frame, const QRect& available, std::optional<QPoint> proposed)
 {
     QPoint at = proposed.value_or(QPoint(available.x() + (available.width() - frame.width()) / 2,

@@ -45,6 +45,10 @@ protected:
     void setOpeningFocus(QWidget* control);
     // The button that Escape presses.
     void setEscapeButton(QPushButton* button);
+    // Makes the window one that belongs to another (a dialog to the window
+    // system, never modal), so that, once the flow makes it transient for
+    // its owner, the window system keeps it above that owner.
+    void setOwned();
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

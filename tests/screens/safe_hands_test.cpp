@@ -431,6 +431,8 @@ private slots:
         QWidget* notice = f.window("Form3");
         QCOMPARE(notice->windowHandle()->transientParent(), f.window("Form2")->windowHandle());
         QCOMPARE(notice->windowModality(), Qt::NonModal);
+        // Only a dialog is kept above its transient parent by the window system.
+        QCOMPARE(notice->windowType(), Qt::Dialog);
         QVERIFY(!notice->isModal());
 
         // The input screen stays usable behind it; a stage that passes
@@ -443,6 +445,7 @@ private slots:
 
         f.click("Form4", "Command3");
         QCOMPARE(f.window("Form6")->windowHandle()->transientParent(), f.window("Form4")->windowHandle());
+        QCOMPARE(f.window("Form6")->windowType(), Qt::Dialog);
         f.type("Form4", "Text1", QStringLiteral("4.79"));
         f.type("Form4", "Text2", QStringLiteral("4.02"));
         f.type("Form4", "Text3", QStringLiteral("12.8"));
