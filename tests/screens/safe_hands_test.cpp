@@ -540,8 +540,11 @@ private slots:
             const QRect available = w->screen()->availableGeometry();
             const QRect frame = w->frameGeometry();
             QVERIFY2(available.contains(frame.topLeft()), qPrintable(name));
-            if (frame.width() <= available.width() && frame.height() <= available.height())
-                QVERIFY2(available.contains(frame), qPrintable(name));
+            const bool fits = frame.width() <= available.width() && frame.height() <= available.height();
+            if (fits) QVERIFY2(available.contains(frame), qPrintable(name));
+            // On a full HD screen at 1x every window has room.
+            const bool roomy = available.width() >= 1900 && available.height() >= 1000;
+            QVERIFY2(fits || !roomy, qPrintable(name));
         }
         QVERIFY(f.takeMessages().isEmpty());
     }
@@ -598,7 +601,8 @@ private slots:
         auto* hint = start.findChild<QLabel*>(QStringLiteral("Label1"));
         QCOMPARE(hint->backgroundRole(), start.backgroundRole());
         const QPalette colours = hint->palette();
-        QVERIFY(contrast(colours.color(hint->foregroundRole()), colours.color(hint->backgroundRole())) >= 4.5);
+        QVERIFY(contrast(colours.color(hint->foregroundRole()), colours.color(hint->backgroundRole())) >=
+                4.5);
         QApplication::setPalette(before);
     }
 
