@@ -25,9 +25,9 @@ long long leadingExponent(std::string_view digits, std::size_t integerCount, lon
     return static_cast<long long>(integerCount) - 1 - static_cast<long long>(first) + exponent;
 }
 
-}  // namespace
-
-double ParseNumber(std::string_view text)
+// ParseNumber's scanner; `whole` tells whether the number took the whole
+// text, blanks aside.
+double scanNumber(std::string_view text, bool& whole)
 {
     std::string s;
     s.reserve(text.size());
@@ -53,8 +53,10 @@ double ParseNumber(std::string_view text)
         while (i < s.size() && isDigit(s[i]))
             fractionDigits.push_back(s[i++]);
     }
-    if (integerDigits.empty() && fractionDigits.empty())
+    if (integerDigits.empty() && fractionDigits.empty()) {
+        whole = s.empty();
         return 0.0;
+    }
 
     long long exponent = 0;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
@@ -73,8 +75,10 @@ double ParseNumber(std::string_view text)
             }
             if (exponentNegative)
                 exponent = -exponent;
+            i = j;
         }
     }
+    whole = i == s.size();
 
     const std::string digits = integerDigits + fractionDigits;
     if (digits.find_first_not_of('0') == std::string::npos)
@@ -97,6 +101,24 @@ double ParseNumber(std::string_view text)
         }
     }
     return negative ? -value : value;
+}
+
+}  // namespace
+
+double ParseNumber(std::string_view text)
+{
+    bool whole = false;
+    return scanNumber(text, whole);
+}
+
+Reading ReadNumber(std::string_view text)
+{
+    // Reading only looks: the flags stay as they were.
+    const FpFlags flags = fpFlags();
+    Reading reading;
+    reading.value = scanNumber(text, reading.whole);
+    fpFlags() = flags;
+    return reading;
 }
 
 Outcome ParseCount(std::string_view text, std::int16_t& count)

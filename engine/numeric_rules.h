@@ -14,6 +14,16 @@ namespace otcalc {
 // raises the overflow flag. Independent of the C library's locale.
 double ParseNumber(std::string_view text);
 
+// What ParseNumber makes of a text, and whether it read the whole of it,
+// blanks aside: "12,5" gives 12 and is not read whole; empty text gives 0 and
+// is. A point that ends the text counts as read ("5." is 5). Leaves the fault
+// flags as they were.
+struct Reading {
+    double value = 0.0;
+    bool whole = true;
+};
+Reading ReadNumber(std::string_view text);
+
 // ParseNumber rounded to the nearest integer, halves to even; a result outside
 // the 16-bit range is an overflow fault and leaves `count` unchanged.
 Outcome ParseCount(std::string_view text, std::int16_t& count);

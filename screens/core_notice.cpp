@@ -28,6 +28,8 @@ CoreNotice::CoreNotice(QWidget* parent) : FormWindow(Placement::WhereTheSystemPu
     ok_->setFont(large);
     ok_->setGeometry(170, 86, 140, 52);
     setOpeningFocus(ok_);
+    setEscapeButton(ok_);
+    setOwned();
 }
 
 void CoreNotice::runLoadAction()

@@ -20,6 +20,8 @@ CoreTableScreen::CoreTableScreen(QWidget* parent) : FormWindow(Placement::WhereT
     hide_->setObjectName(QStringLiteral("Command1"));
     hide_->setGeometry(215, 672, 131, 40);
     setOpeningFocus(hide_);
+    setEscapeButton(hide_);
+    setOwned();
 }
 
 }  // namespace otcalc

@@ -1,5 +1,7 @@
 #include "dissipation_notice.h"
 
+#include "field_help.h"
+
 #include <QLabel>
 #include <QPushButton>
 
@@ -37,12 +39,16 @@ DissipationNotice::DissipationNotice(QWidget* parent) : FormWindow(Placement::Ce
 
     addLine(this, "Label1", tr("Мощность рассеяния на аноде Ра"), 20);
     dissipation_ = addLine(this, "Label2", QString(), 54);
+    dissipation_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     addLine(this, "Label3", tr("Превышает допустимую"), 88);
 
     back_ = addButton(this, "Command1", tr("Назад"), 112);
     next_ = addButton(this, "Command2", tr("Дальше"), 324);
     setTabOrder(back_, next_);
     setOpeningFocus(back_);
+    setEscapeButton(back_);
+    setOwned();
+    describeControls(this);
 }
 
 void DissipationNotice::setDissipationText(const QString& text)

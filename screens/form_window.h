@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
+#include <optional>
+
+class QPushButton;
 
 namespace otcalc {
 
@@ -8,6 +12,13 @@ namespace otcalc {
 // the screen flow shows and hides. Its close box does not close it but asks
 // the flow to (closeRequested), and every showing the program makes gives the
 // focus to the window's opening control.
+//
+// Keys: Enter (main or keypad) on a focused push button presses it; Escape
+// presses the window's escape button, if it has one. No button is a default
+// button, so Enter in a box does nothing.
+//
+// A window opens entirely within its screen's available area: centred where
+// it fits (or where the window system puts it), moved in where it does not.
 class FormWindow : public QWidget {
     Q_OBJECT
 public:
@@ -18,6 +29,13 @@ public:
 
     FormWindow(Placement placement, QWidget* parent);
 
+    // Where a window whose frame has `frame` size opens in `available`: its
+    // frame's top-left corner, centred when nothing is proposed, else at
+    // `proposed`, then moved in so that the frame lies within the area. A
+    // frame larger than the area keeps its top-left corner (the title bar) in it.
+    static QPoint openingPosition(const QSize& frame, const QRect& available,
+                                  std::optional<QPoint> proposed = std::nullopt);
+
 signals:
     // The close box was used; the window itself stays as it is.
     void closeRequested();
@@ -25,13 +43,27 @@ signals:
 protected:
     // The control that has the focus whenever the program shows the window.
     void setOpeningFocus(QWidget* control);
+    // The button that Escape presses.
+    void setEscapeButton(QPushButton* button);
+    // Makes the window one that belongs to another (a dialog to the window
+    // system, never modal), so that, once the flow makes it transient for
+    // its owner, the window system keeps it above that owner.
+    void setOwned();
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The frame margins the window system gives this window, or, before it
+    // has shown it, those of another window it has shown.
+    QMargins likelyFrameMargins() const;
+    // Moves the window in where its frame sticks out of the available area.
+    void keepOnScreen();
+
     Placement placement_;
     QWidget* openingFocus_ = nullptr;
+    QPointer<QPushButton> escape_;
     bool placed_ = false;
 };
 

@@ -1,6 +1,8 @@
 #include "input_screen.h"
 
 #include "engine/numeric_rules.h"
+#include "field_help.h"
+#include "reading_mark.h"
 #include "pictures/anode_characteristics_picture.h"
 
 #include <QLabel>
@@ -169,6 +171,12 @@ InputScreen::InputScreen(DesignRecord& record, QWidget* parent)
     }
     QLineEdit* count = box(kCountBox);
     connect(count, &QLineEdit::textChanged, this, [this, count] { storeText(count); });
+
+    // Every box is read, at once or on "Рассчитать": each says when its text
+    // is not read whole, and what it means.
+    for (int number = 1; number <= 18; ++number)
+        markMisreadings(box(number), number == kCountBox ? ReadingRule::Count : ReadingRule::Number);
+    describeControls(this);
 }
 
 void InputScreen::storeText(QLineEdit* edit)

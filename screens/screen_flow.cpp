@@ -26,6 +26,19 @@ QString qt(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// Keeps `window` above `owner` in the window system (transient for it)
+// without making it modal. Set at every showing: the owner may be a new
+// window since the last one.
+void tieTo(QWidget* window, QWidget* owner)
+{
+    if (!window || !owner)
+        return;
+    window->winId();
+    owner->winId();
+    if (window->windowHandle() && owner->windowHandle())
+        window->windowHandle()->setTransientParent(owner->windowHandle());
+}
+
 }  // namespace
 
 ScreenFlow::ScreenFlow(DesignRecord& record, QObject* parent)
@@ -134,12 +147,16 @@ void ScreenFlow::showDissipationNotice(std::string_view dissipationText)
     }
     // Set at every showing: a second notice shows the second dissipation.
     dissipation_->setDissipationText(qt(dissipationText));
+    tieTo(dissipation_, input_);
     bringUp(dissipation_);
 }
 
 Outcome ScreenFlow::moveToTransformerScreen()
 {
     freshStageResults_ = true;
+    // The stage passed: a dissipation notice still open no longer holds.
+    if (dissipation_)
+        dissipation_->hide();
     // The input screen goes only once the transformer screen has its first
     // pass, so that a fault there leaves the user's entries to correct.
     OTCALC_TRY(prepareTransformerScreen());
@@ -266,6 +283,7 @@ void ScreenFlow::showCoreNotice()
         connect(coreNotice_, &CoreNotice::closeRequested, this, &ScreenFlow::onCoreNoticeOk);
         coreNotice_->runLoadAction();
     }
+    tieTo(coreNotice_, transformer_);
     bringUp(coreNotice_);
 }
 
@@ -276,6 +294,7 @@ void ScreenFlow::showCoreTable()
         connect(coreTable_->hideButton(), &QPushButton::clicked, this, &ScreenFlow::onHideTable);
         connect(coreTable_, &CoreTableScreen::closeRequested, this, &ScreenFlow::onHideTable);
     }
+    tieTo(coreTable_, transformer_);
     bringUp(coreTable_);
 }
 
@@ -294,7 +313,7 @@ void ScreenFlow::end()
 void ScreenFlow::report(const Outcome& outcome, QWidget* window)
 {
     if (outcome)
-        showFaultMessage(window, *outcome);
+        showFaultMessage(window, *outcome, record_);
 }
 
 // ---- Event handlers ----

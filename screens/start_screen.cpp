@@ -10,9 +10,6 @@ namespace otcalc {
 
 namespace {
 
-// The classic colour of the text of inactive window captions.
-const QColor kBackground(0xC0, 0xC0, 0xC0);
-
 QLabel* addLabel(QWidget* parent, const char* name, const QString& text, qreal pointSize)
 {
     auto* label = new QLabel(text, parent);
@@ -34,9 +31,13 @@ StartScreen::StartScreen(QWidget* parent) : FormWindow(Placement::CentredOnScree
     setWindowIcon(appIcon());
     setFixedSize(727, 598);
 
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, kBackground);
-    setPalette(grey);
+    // The classic scheme paints this screen in the grey of inactive caption
+    // text, which is also its button face. The palette's button roles stand
+    // for it, so that the scheme in use, a dark one included, gives both
+    // background and text, and a change of scheme reaches them at once; the
+    // labels take the window's roles.
+    setBackgroundRole(QPalette::Button);
+    setForegroundRole(QPalette::ButtonText);
     setAutoFillBackground(true);
 
     QLabel* date = addLabel(this, "Label2", tr("декабрь 2026"), 9.75);

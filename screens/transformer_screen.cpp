@@ -1,6 +1,8 @@
 #include "transformer_screen.h"
 
 #include "engine/numeric_rules.h"
+#include "field_help.h"
+#include "reading_mark.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -52,6 +54,9 @@ public:
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->setMargin(1);
         label->resize(valueWidth_, kLineHeight);
+        // A result can be selected and copied; clicking gives it the focus
+        // for the copy keys, but Tab passes it by.
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         return label;
     }
 
@@ -309,6 +314,12 @@ TransformerScreen::TransformerScreen(DesignRecord& record, QWidget* parent)
         connect(binding.first, &QLineEdit::textChanged, this,
                 [this, field](const QString& text) { StoreParsed(record_.*field, text.toStdString()); });
     }
+
+    // Every box is read by a change or a button: each says when its text is
+    // not read whole.
+    for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7"})
+        markMisreadings(findChild<QLineEdit*>(QLatin1String(name)));
+    describeControls(this);
 }
 
 QLabel* TransformerScreen::display(Display display) const

@@ -33,6 +33,42 @@ TEST(ParseNumber, ReadsTheLongestLeadingNumberWithAPoint)
         EXPECT_EQ(ParseNumber(c.text), c.value) << '"' << c.text << '"';
 }
 
+struct ReadingCase {
+    const char* text;
+    double value;
+    bool whole;
+};
+
+// Whether the reading took the whole text: what a box marks as misread.
+TEST(ReadNumber, TellsWhetherTheWholeTextWasRead)
+{
+    const ReadingCase cases[] = {
+        {"", 0, true},        {" 1 2.5 ", 12.5, true}, {"-3.5e2", -350, true}, {".5", 0.5, true},
+        {"5.", 5, true},      {"+4", 4, true},         {"0.85", 0.85, true},   {"1E3", 1000, true},
+        {"12,5", 12, false},  {"0,85", 0, false},      {"9,12", 9, false},     {"7x", 7, false},
+        {"abc", 0, false},    {"-", 0, false},         {".", 0, false},        {"1.2.3", 1.2, false},
+        {"1.5.", 1.5, false}, {"1e", 1, false},        {"2E+", 2, false},      {"1e5.", 1e5, false},
+        {"12-", 12, false},   {"5.x", 5, false},
+    };
+    for (const ReadingCase& c : cases) {
+        const Reading reading = ReadNumber(c.text);
+        EXPECT_EQ(reading.value, ParseNumber(c.text)) << '"' << c.text << '"';
+        EXPECT_EQ(reading.value, c.value) << '"' << c.text << '"';
+        EXPECT_EQ(reading.whole, c.whole) << '"' << c.text << '"';
+    }
+}
+
+TEST(ReadNumber, LeavesTheFlagsAsTheyWere)
+{
+    clearFpFlags();
+    EXPECT_EQ(ReadNumber("1e400").value, std::numeric_limits<double>::infinity());
+    EXPECT_FALSE(fpFlags().any());
+    fpFlags().divisionByZero = true;
+    ReadNumber("3");
+    EXPECT_TRUE(fpFlags().divisionByZero);
+    clearFpFlags();
+}
+
 TEST(ParseNumber, OverflowOfTheStoredValueIsAFlagNotAMessage)
 {
     clearFpFlags();

@@ -199,7 +199,8 @@ private slots:
         // The empty form divides 0 by 0 at the anode load.
         f.click("Form2", "Command1");
         QCOMPARE(f.takeMessages(),
-                 QStringList{QStringLiteral("message \"Ошибка вычисления\" \"Недопустимая операция\"")});
+                 QStringList{QStringLiteral("message \"Ошибка вычисления\" \"Недопустимая операция\\nНе заполнены: Iam, "
+                                                 "Iao, I'a, I1, I2, Uao, Uaмин, U1, U2, Nл, Paдоп, Fнижн.\"")});
         QCOMPARE(f.ended->count(), 0);
         QVERIFY(f.visible("Form2"));
         QCOMPARE(f.window("Form3"), nullptr);
@@ -212,7 +213,9 @@ private slots:
         f.type("Form2", "Text14", QStringLiteral("-3"));
         f.click("Form2", "Command1");
         QCOMPARE(f.takeMessages(),
-                 QStringList{QStringLiteral("message \"Ошибка вычисления\" \"Недопустимая операция\"")});
+                 QStringList{QStringLiteral("message \"Ошибка вычисления\" \"Недопустимая операция\\nПри расчёте L1: "
+                                                 "снижение усиления на Fнижн меньше нуля. Проверьте снижение усиления "
+                                                 "на Fнижн.\"")});
         QVERIFY(f.visible("Form2"));
         QCOMPARE(f.window("Form4"), nullptr);
         QCOMPARE(f.text("Form2", "Text14"), QStringLiteral("-3"));
@@ -228,7 +231,9 @@ private slots:
         // "Дальше" with no core faults at once and fills nothing.
         f.click("Form4", "Command1");
         QCOMPARE(f.takeMessages(),
-                 QStringList{QStringLiteral("message \"Ошибка вычисления\" \"Деление на ноль\"")});
+                 QStringList{QStringLiteral("message \"Ошибка вычисления\" \"Деление на ноль\\nПри проверке сердечника: "
+                                                 "сечение = 0. Проверьте сечение сердечника (десятичный разделитель — "
+                                                 "точка).\"")});
         QCOMPARE(f.label("Form4", "Label46"), QString());
         QCOMPARE(f.window("Form5"), nullptr);
         QVERIFY(f.visible("Form4"));
@@ -242,7 +247,9 @@ private slots:
         f.type("Form2", "Text10", QStringLiteral("4000"));
         QVERIFY(f.takeMessages().isEmpty());
         QTest::keyClicks(f.box("Form2", "Text10"), QStringLiteral("0"));
-        QCOMPARE(f.takeMessages(), QStringList{QStringLiteral("message \"Ошибка вычисления\" \"Переполнение\"")});
+        QCOMPARE(f.takeMessages(), QStringList{QStringLiteral("message \"Ошибка вычисления\" \"Переполнение\\nКоличество ламп в "
+                                                 "плече должно быть от −32768 до 32767. Проверьте количество ламп "
+                                                 "в плече.\"")});
         QCOMPARE(f.record.Ntubes, std::int16_t(4000));
         QCOMPARE(f.ended->count(), 0);
         QVERIFY(f.visible("Form2"));
