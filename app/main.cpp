@@ -16,11 +16,12 @@
 
 namespace {
 
-// "--script FILE" (or "-" for standard input) is the one argument the program
-// takes; anything else is refused.
+// "--script FILE" (or "-" for standard input), or the path of a design file
+// to open; anything else is refused.
 struct Arguments {
     bool ok = true;
     std::optional<QString> script;
+    std::optional<QString> design;
 };
 
 Arguments parseArguments(int argc, char* argv[])
@@ -30,6 +31,10 @@ Arguments parseArguments(int argc, char* argv[])
         return arguments;
     if (argc == 3 && std::strcmp(argv[1], "--script") == 0) {
         arguments.script = QString::fromLocal8Bit(argv[2]);
+        return arguments;
+    }
+    if (argc == 2 && argv[1][0] != '-') {
+        arguments.design = QString::fromLocal8Bit(argv[1]);
         return arguments;
     }
     arguments.ok = false;
@@ -54,7 +59,7 @@ int main(int argc, char* argv[])
 {
     const Arguments arguments = parseArguments(argc, argv);
     if (!arguments.ok) {
-        std::fputs("usage: otcalc [--script FILE|-]\n", stderr);
+        std::fputs("usage: otcalc [--script FILE|-]\n       otcalc DESIGN.otcalc\n", stderr);
         return 2;
     }
     // Scripts run without a display unless told otherwise.
@@ -64,6 +69,7 @@ int main(int argc, char* argv[])
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("otcalc"));
+    QApplication::setApplicationVersion(QStringLiteral(OTCALC_VERSION));
     QApplication::setWindowIcon(otcalc::appIcon());
     otcalc::installTranslations(app);
     // Windows are hidden, not closed, as the design moves on; the program
@@ -72,6 +78,11 @@ int main(int argc, char* argv[])
 
     otcalc::DesignRecord record;
     otcalc::ScreenFlow flow(record);
+
+    // The design named on the command line: opened in the input screen after
+    // the start screen's "OK".
+    if (arguments.design)
+        flow.openDesignAfterStart(*arguments.design);
 
     if (!arguments.script) {
         QObject::connect(&flow, &otcalc::ScreenFlow::ended, &app, &QApplication::quit, Qt::QueuedConnection);
@@ -88,7 +99,9 @@ int main(int argc, char* argv[])
     }
     otcalc::ModalAnswerer answerer;
     answerer.setCallback([&out](const otcalc::ModalEvent& event) {
-        if (event.kind == otcalc::ModalEvent::Kind::Message || event.kind == otcalc::ModalEvent::Kind::Question)
+        const bool shown =
+            event.kind == otcalc::ModalEvent::Kind::Message || event.kind == otcalc::ModalEvent::Kind::Question;
+        if (shown && !event.quiet)
             out << event.toScriptLine() << Qt::endl;
     });
     answerer.start();

@@ -1,6 +1,7 @@
 #include "form_window.h"
 
 #include <QCloseEvent>
+#include <QMenuBar>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
@@ -9,6 +10,51 @@ namespace otcalc {
 
 FormWindow::FormWindow(Placement placement, QWidget* parent) : QWidget(parent, Qt::Window), placement_(placement)
 {
+}
+
+void FormWindow::attachMenuBar(QMenuBar* bar)
+{
+    Q_ASSERT(!clientArea_);
+    const QSize client = size();
+    QWidget* focused = focusWidget();
+    // The focus chain is the window's: remember it, since moving a control
+    // into another parent may reorder it.
+    QList<QWidget*> chain;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+        chain << w;
+
+    auto* area = new QWidget(this);
+    area->setObjectName(QStringLiteral("clientArea"));
+    const QList<QWidget*> controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* control : controls) {
+        if (control == area || control->isWindow())
+            continue;
+        const QRect geometry = control->geometry();
+        const bool hidden = control->isHidden();
+        control->setParent(area);
+        control->setGeometry(geometry);
+        control->setVisible(!hidden);
+    }
+    area->setGeometry(0, 0, client.width(), client.height());
+
+    bar->setParent(this);
+    const int barHeight = bar->sizeHint().height();
+    bar->setGeometry(0, 0, client.width(), barHeight);
+    area->move(0, barHeight);
+    setFixedSize(client.width(), client.height() + barHeight);
+    clientArea_ = area;
+
+    // Restores the tab order among the controls that take the focus by Tab.
+    QWidget* previous = nullptr;
+    for (QWidget* w : chain) {
+        if (!area->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (previous)
+            setTabOrder(previous, w);
+        previous = w;
+    }
+    if (focused)
+        focused->setFocus();
 }
 
 void FormWindow::setOpeningFocus(QWidget* control)

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QMenuBar;
+
 namespace otcalc {
 
 // What the program's windows have in common: each is a top-level window that
@@ -18,6 +20,16 @@ public:
 
     FormWindow(Placement placement, QWidget* parent);
 
+    // Puts `bar` above the client area, outside it: the controls move into a
+    // child widget "clientArea" of the window's present fixed size, at the
+    // same places, and the window grows by the bar's height. Controls keep
+    // their names, geometry (relative to the client area), fonts and tab
+    // order. Called once, after the window has its controls.
+    void attachMenuBar(QMenuBar* bar);
+    // The widget that holds the controls: the window itself until a menu bar
+    // is attached.
+    QWidget* clientArea() const { return clientArea_ ? clientArea_ : const_cast<FormWindow*>(this); }
+
 signals:
     // The close box was used; the window itself stays as it is.
     void closeRequested();
@@ -32,6 +44,7 @@ protected:
 private:
     Placement placement_;
     QWidget* openingFocus_ = nullptr;
+    QWidget* clientArea_ = nullptr;
     bool placed_ = false;
 };
 
