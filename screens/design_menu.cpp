@@ -1,7 +1,5 @@
 #include "design_menu.h"
 
-#include "form_window.h"
-
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
@@ -12,24 +10,19 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
-
 #include <memory>
+
+#include "form_window.h"
 
 namespace otcalc {
 
 namespace {
 
-constexpr const char* kContext = "otcalc::DesignMenu";
 constexpr const char* kRecentKey = "recentDesigns";
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate(kContext, text);
-}
 
 QString filterText()
 {
-    return tr("Проект otcalc (*.otcalc)");
+    return QCoreApplication::translate("otcalc::DesignMenu", "Проект otcalc (*.otcalc)");
 }
 
 // Qt's own dialog, so that it behaves the same everywhere and a script can
@@ -39,7 +32,8 @@ QString askDesignPath(QWidget* parent, const QString& start, bool saving)
     QFileDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("CommonDialog2"));
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog.setWindowTitle(saving ? tr("Сохранить проект") : tr("Открыть проект"));
+    dialog.setWindowTitle(saving ? QCoreApplication::translate("otcalc::DesignMenu", "Сохранить проект")
+                                 : QCoreApplication::translate("otcalc::DesignMenu", "Открыть проект"));
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilter(filterText());
@@ -50,12 +44,10 @@ QString askDesignPath(QWidget* parent, const QString& start, bool saving)
             dialog.setDirectory(info.absoluteFilePath());
         } else {
             dialog.setDirectory(info.absolutePath());
-            if (saving)
-                dialog.selectFile(info.fileName());
+            if (saving) dialog.selectFile(info.fileName());
         }
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
     return QFileInfo(dialog.selectedFiles().first()).absoluteFilePath();
 }
 
@@ -63,8 +55,8 @@ QString askDesignPath(QWidget* parent, const QString& start, bool saving)
 // organisation is.
 std::unique_ptr<QSettings> settings()
 {
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("otcalc"),
-                                       QStringLiteral("otcalc"));
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                       QStringLiteral("otcalc"), QStringLiteral("otcalc"));
 }
 
 QString designTitle(const QString& path)
@@ -83,34 +75,36 @@ DesignMenu addDesignMenu(FormWindow* window, bool withReport)
     bar->setFont(QFont());
 
     DesignMenu menu;
-    QMenu* file = bar->addMenu(tr("&Файл"));
+    QMenu* file = bar->addMenu(QCoreApplication::translate("otcalc::DesignMenu", "&Файл"));
     menu.file = file;
     file->setObjectName(QStringLiteral("fileMenu"));
-    menu.open = file->addAction(tr("&Открыть проект…"));
+    menu.open = file->addAction(QCoreApplication::translate("otcalc::DesignMenu", "&Открыть проект…"));
     menu.open->setObjectName(QStringLiteral("openDesign"));
     menu.open->setShortcut(QKeySequence::Open);
-    menu.save = file->addAction(tr("&Сохранить проект"));
+    menu.save = file->addAction(QCoreApplication::translate("otcalc::DesignMenu", "&Сохранить проект"));
     menu.save->setObjectName(QStringLiteral("saveDesign"));
     menu.save->setShortcut(QKeySequence::Save);
-    menu.saveAs = file->addAction(tr("Сохранить проект &как…"));
+    menu.saveAs =
+        file->addAction(QCoreApplication::translate("otcalc::DesignMenu", "Сохранить проект &как…"));
     menu.saveAs->setObjectName(QStringLiteral("saveDesignAs"));
-    menu.recent = file->addMenu(tr("&Последние проекты"));
+    menu.recent = file->addMenu(QCoreApplication::translate("otcalc::DesignMenu", "&Последние проекты"));
     menu.recent->setObjectName(QStringLiteral("recentMenu"));
     file->addSeparator();
     if (withReport) {
-        menu.saveReport = file->addAction(tr("Сохранить &отчёт…"));
+        menu.saveReport =
+            file->addAction(QCoreApplication::translate("otcalc::DesignMenu", "Сохранить &отчёт…"));
         menu.saveReport->setObjectName(QStringLiteral("saveReport"));
         file->addSeparator();
     }
-    menu.exit = file->addAction(tr("&Выход"));
+    menu.exit = file->addAction(QCoreApplication::translate("otcalc::DesignMenu", "&Выход"));
     menu.exit->setObjectName(QStringLiteral("exitProgram"));
 
-    QMenu* help = bar->addMenu(tr("&Справка"));
+    QMenu* help = bar->addMenu(QCoreApplication::translate("otcalc::DesignMenu", "&Справка"));
     help->setObjectName(QStringLiteral("helpMenu"));
-    menu.legend = help->addAction(tr("&Обозначения"));
+    menu.legend = help->addAction(QCoreApplication::translate("otcalc::DesignMenu", "&Обозначения"));
     menu.legend->setObjectName(QStringLiteral("showLegend"));
     menu.legend->setShortcut(QKeySequence(Qt::Key_F1));
-    menu.about = help->addAction(tr("О &программе"));
+    menu.about = help->addAction(QCoreApplication::translate("otcalc::DesignMenu", "О &программе"));
     menu.about->setObjectName(QStringLiteral("showAbout"));
 
     // The shortcuts work wherever the focus is in the window.
@@ -143,7 +137,8 @@ void fillRecentMenu(QMenu* menu, const std::function<void(const QString&)>& open
     const QStringList list = recentDesigns();
     for (int i = 0; i < list.size(); ++i) {
         const QString path = list[i];
-        QAction* action = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+        QAction* action =
+            menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
         action->setToolTip(designTitle(path));
         action->setStatusTip(designTitle(path));
         QObject::connect(action, &QAction::triggered, menu, [open, path] { open(path); });
@@ -163,53 +158,57 @@ QString askDesignPathToSave(QWidget* parent, const QString& start)
 
 ExitAnswer askSaveBeforeExit(QWidget* parent)
 {
-    QMessageBox box(QMessageBox::Question, tr("Выход"),
-                    tr("Сохранить проект перед выходом?"),
+    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("otcalc::DesignMenu", "Выход"),
+                    QCoreApplication::translate("otcalc::DesignMenu", "Сохранить проект перед выходом?"),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
     box.setObjectName(QStringLiteral("saveBeforeExit"));
-    box.button(QMessageBox::Save)->setText(tr("Сохранить"));
-    box.button(QMessageBox::Discard)->setText(tr("Не сохранять"));
-    box.button(QMessageBox::Cancel)->setText(tr("Отмена"));
+    box.button(QMessageBox::Save)->setText(QCoreApplication::translate("otcalc::DesignMenu", "Сохранить"));
+    box.button(QMessageBox::Discard)
+        ->setText(QCoreApplication::translate("otcalc::DesignMenu", "Не сохранять"));
+    box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("otcalc::DesignMenu", "Отмена"));
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     box.exec();
-    if (box.clickedButton() == box.button(QMessageBox::Save))
-        return ExitAnswer::Save;
-    if (box.clickedButton() == box.button(QMessageBox::Discard))
-        return ExitAnswer::Discard;
+    if (box.clickedButton() == box.button(QMessageBox::Save)) return ExitAnswer::Save;
+    if (box.clickedButton() == box.button(QMessageBox::Discard)) return ExitAnswer::Discard;
     return ExitAnswer::Cancel;
 }
 
 void showOpenError(QWidget* parent, const QString& path, const DesignFileError& error)
 {
-    QMessageBox::warning(parent, tr("Открытие проекта"),
-                         tr("Не удалось открыть проект\n%1\n%2").arg(designTitle(path), error.message));
+    QMessageBox::warning(
+        parent, QCoreApplication::translate("otcalc::DesignMenu", "Открытие проекта"),
+        QCoreApplication::translate("otcalc::DesignMenu", "Не удалось открыть проект\n%1\n%2")
+            .arg(designTitle(path), error.message));
 }
 
 void showOpenNotes(QWidget* parent, const QString& path, const std::vector<DesignFileNote>& notes)
 {
-    if (notes.empty())
-        return;
+    if (notes.empty()) return;
     QStringList lines;
-    for (const DesignFileNote& note : notes)
-        lines << note.message;
-    QMessageBox::information(parent, tr("Открытие проекта"),
-                             tr("Проект открыт:\n%1\n%2").arg(designTitle(path), lines.join(u'\n')));
+    for (const DesignFileNote& note : notes) lines << note.message;
+    QMessageBox::information(parent, QCoreApplication::translate("otcalc::DesignMenu", "Открытие проекта"),
+                             QCoreApplication::translate("otcalc::DesignMenu", "Проект открыт:\n%1\n%2")
+                                 .arg(designTitle(path), lines.join(u'\n')));
 }
 
 void showSaveError(QWidget* parent, const QString& path, const QString& reason)
 {
-    QMessageBox::warning(parent, tr("Сохранение проекта"),
-                         tr("Не удалось сохранить проект в файл\n%1\n%2").arg(designTitle(path), reason));
+    QMessageBox::warning(
+        parent, QCoreApplication::translate("otcalc::DesignMenu", "Сохранение проекта"),
+        QCoreApplication::translate("otcalc::DesignMenu", "Не удалось сохранить проект в файл\n%1\n%2")
+            .arg(designTitle(path), reason));
 }
 
 void showAbout(QWidget* parent)
 {
-    QMessageBox::about(parent, tr("О программе"),
-                       tr("<p><b>otcalc</b> %1</p>"
-                          "<p>Расчёт двухтактного выходного каскада класса B на лучевых тетродах или "
-                          "пентодах и его выходного трансформатора.</p>"
-                          "<p>Распространяется по лицензии MIT.</p>")
+    QMessageBox::about(parent, QCoreApplication::translate("otcalc::DesignMenu", "О программе"),
+                       QCoreApplication::translate(
+                           "otcalc::DesignMenu",
+                           "<p><b>otcalc</b> %1</p>"
+                           "<p>Расчёт двухтактного выходного каскада класса B на лучевых тетродах или "
+                           "пентодах и его выходного трансформатора.</p>"
+                           "<p>Распространяется по лицензии MIT.</p>")
                            .arg(QCoreApplication::applicationVersion()));
 }
 

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "report/design_file.h"
-
 #include <QObject>
 #include <QString>
 #include <QStringList>
-
 #include <functional>
 #include <optional>
 #include <vector>
+
+#include "report/design_file.h"
 
 class QAction;
 class QMenu;
@@ -20,15 +19,15 @@ class FormWindow;
 
 // The actions of the menu bar of the input and transformer screens.
 struct DesignMenu {
-    QAction* open = nullptr;        // «Открыть проект…», Ctrl+O
-    QAction* save = nullptr;        // «Сохранить проект», Ctrl+S
-    QAction* saveAs = nullptr;      // «Сохранить проект как…»
-    QMenu* file = nullptr;          // «Файл»
-    QMenu* recent = nullptr;        // «Последние проекты»: filled by fillRecentMenu()
+    QAction* open = nullptr;    // «Открыть проект…», Ctrl+O
+    QAction* save = nullptr;    // «Сохранить проект», Ctrl+S
+    QAction* saveAs = nullptr;  // «Сохранить проект как…»
+    QMenu* file = nullptr;      // «Файл»
+    QMenu* recent = nullptr;    // «Последние проекты»: filled by fillRecentMenu()
     QAction* saveReport = nullptr;  // «Сохранить отчёт…»: the transformer screen only, else null
     QAction* exit = nullptr;        // «Выход»
-    QAction* legend = nullptr;      // «Обозначения», F1
-    QAction* about = nullptr;       // «О программе»
+    QAction* legend = nullptr;  // «Обозначения», F1
+    QAction* about = nullptr;   // «О программе»
 };
 
 // Gives `window` its menu bar «Файл» / «Справка», outside its client area

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "help_window.h"
-
 #include <QList>
+
+#include "help_window.h"
 
 namespace otcalc {
 

@@ -20,6 +20,8 @@ HelpWindow::HelpWindow(const QList<HelpRow>& rows, QWidget* parent) : QWidget(pa
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setWordWrap(true);
     table->verticalHeader()->hide();
+    // Rows as high as their wrapped texts at the columns' present widths.
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     for (int row = 0; row < rows.size(); ++row) {
         const HelpRow& r = rows[row];
         const QString cells[] = {r.symbol, r.meaning, r.unit, r.english, r.whereToRead};
@@ -34,18 +36,18 @@ HelpWindow::HelpWindow(const QList<HelpRow>& rows, QWidget* parent) : QWidget(pa
     header->setSectionResizeMode(4, QHeaderView::Stretch);
     table->setColumnWidth(1, 260);
     table->setColumnWidth(3, 200);
-    table->resizeRowsToContents();
 
-    auto* rule = new QLabel(tr("В полях ввода дробная часть числа отделяется точкой: 0.85, а не 0,85. "
-                               "Запятая заканчивает число: «0,85» читается как 0. Пустое поле читается как 0."),
-                            this);
+    auto* rule =
+        new QLabel(tr("В полях ввода дробная часть числа отделяется точкой: 0.85, а не 0,85. "
+                      "Запятая заканчивает число: «0,85» читается как 0. Пустое поле читается как 0."),
+                   this);
     rule->setObjectName(QStringLiteral("decimalRule"));
     rule->setWordWrap(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(table);
     layout->addWidget(rule);
-    resize(980, 620);
+    resize(960, 560);
 }
 
 }  // namespace otcalc

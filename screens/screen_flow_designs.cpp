@@ -1,22 +1,23 @@
 // The screen flow's part in design files: the menu bar of the input and
 // transformer screens, opening and saving a design, the help window and the
 // record of unsaved work.
-#include "screen_flow.h"
-
-#include "design_menu.h"
-#include "help_rows.h"
-#include "help_window.h"
-#include "input_screen.h"
-#include "report_saving.h"
-#include "start_screen.h"
-#include "transformer_screen.h"
-
 #include <QAction>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
+#include <QStyle>
+
+#include "design_menu.h"
+#include "help_rows.h"
+#include "help_window.h"
+#include "input_screen.h"
+#include "report_saving.h"
+#include "screen_flow.h"
+#include "start_screen.h"
+#include "transformer_screen.h"
 
 namespace otcalc {
 
@@ -25,11 +26,6 @@ namespace {
 QLineEdit* numberedBox(QWidget* window, int number)
 {
     return window ? window->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(number)) : nullptr;
-}
-
-QString flowText(const char* text)
-{
-    return QCoreApplication::translate("otcalc::ScreenFlow", text);
 }
 
 }  // namespace
@@ -59,8 +55,7 @@ void ScreenFlow::trackEdits(QWidget* window)
 {
     for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
         connect(box, &QLineEdit::textChanged, this, [this] {
-            if (!applyingDesign_)
-                unsaved_ = true;
+            if (!applyingDesign_) unsaved_ = true;
         });
     }
 }
@@ -71,8 +66,7 @@ void ScreenFlow::applyInputTexts(const DesignFile& design)
     // the box's binding stores it into the record at once.
     for (int number = 1; number <= kInputBoxCount; ++number) {
         if (const std::optional<QString> text = design.inputText(number)) {
-            if (QLineEdit* box = numberedBox(input_, number))
-                box->setText(*text);
+            if (QLineEdit* box = numberedBox(input_, number)) box->setText(*text);
         }
     }
 }
@@ -83,8 +77,7 @@ void ScreenFlow::applyTransformerTexts(const DesignFile& design)
     applyingDesign_ = true;
     for (int number = 1; number <= kTransformerBoxCount; ++number) {
         if (const std::optional<QString> text = design.transformerText(number)) {
-            if (QLineEdit* box = numberedBox(transformer_, number))
-                box->setText(*text);
+            if (QLineEdit* box = numberedBox(transformer_, number)) box->setText(*text);
         }
     }
     applyingDesign_ = applying;
@@ -134,15 +127,13 @@ void ScreenFlow::openDesignAfterStart(const QString& path)
 std::optional<DesignFile> ScreenFlow::currentDesign(QString& reason) const
 {
     DesignFile design;
-    if (designComment_)
-        design.setComment(*designComment_);
+    if (designComment_) design.setComment(*designComment_);
     if (input_) {
         for (int number = 1; number <= kInputBoxCount; ++number) {
-            if (QLineEdit* box = numberedBox(input_, number))
-                design.setInputText(number, box->text());
+            if (QLineEdit* box = numberedBox(input_, number)) design.setInputText(number, box->text());
         }
     } else if (const std::optional<QString> field = setInputTextsFromRecord(design, record_)) {
-        reason = flowText("Поле %1 не содержит числа.").arg(*field);
+        reason = QCoreApplication::translate("otcalc::ScreenFlow", "Поле %1 не содержит числа.").arg(*field);
         return std::nullopt;
     }
     if (transformer_) {
@@ -186,8 +177,7 @@ bool ScreenFlow::saveDesignFromMenu(bool askForName, QWidget* over)
         if (start.isEmpty() && !recentDesigns().isEmpty())
             start = QFileInfo(recentDesigns().first()).absolutePath();
         path = askDesignPathToSave(over, start);
-        if (path.isEmpty())
-            return false;
+        if (path.isEmpty()) return false;
     }
     return saveDesign(path);
 }
@@ -195,26 +185,26 @@ bool ScreenFlow::saveDesignFromMenu(bool askForName, QWidget* over)
 void ScreenFlow::openDesignFromMenu(QWidget* over)
 {
     QString start = designPath_;
-    if (start.isEmpty() && !recentDesigns().isEmpty())
-        start = recentDesigns().first();
+    if (start.isEmpty() && !recentDesigns().isEmpty()) start = recentDesigns().first();
     const QString path = askDesignPathToOpen(over, start);
-    if (!path.isEmpty())
-        openDesign(path);
+    if (!path.isEmpty()) openDesign(path);
 }
 
 void ScreenFlow::saveReportFrom(QWidget* over)
 {
-    if (saveReport(over, record_, separator_))
-        unsaved_ = false;
+    if (saveReport(over, record_, separator_)) unsaved_ = false;
 }
 
 void ScreenFlow::showHelp()
 {
-    if (!help_)
+    if (!help_) {
         help_ = new HelpWindow(designHelpRows());
+        if (QScreen* where = frontWindow() ? frontWindow()->screen() : nullptr)
+            help_->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, help_->size(),
+                                                   where->availableGeometry()));
+    }
     help_->show();
-    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
-        help_->raise();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) help_->raise();
     help_->activateWindow();
 }
 

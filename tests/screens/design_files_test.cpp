@@ -3,15 +3,6 @@
 // close box asks before unsaved work is lost, and the menu bar answers the
 // keyboard while the windows keep their client areas. Run under a comma and a
 // point locale.
-#include "flow_fixture.h"
-
-#include "report/design_file.h"
-#include "screens/design_menu.h"
-#include "screens/help_rows.h"
-#include "screens/help_window.h"
-#include "screens/input_screen.h"
-#include "screens/transformer_screen.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -23,10 +14,17 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <bit>
 #include <cstring>
 #include <memory>
+
+#include "flow_fixture.h"
+#include "report/design_file.h"
+#include "screens/design_menu.h"
+#include "screens/help_rows.h"
+#include "screens/help_window.h"
+#include "screens/input_screen.h"
+#include "screens/transformer_screen.h"
 
 using otcalc::DesignFile;
 using otcalc::DesignRecord;
@@ -54,8 +52,7 @@ QStringList recordBits(const DesignRecord& record)
 QStringList boxTexts(FlowFixture& f, const char* window, int count)
 {
     QStringList texts;
-    for (int n = 1; n <= count; ++n)
-        texts << f.text(window, qPrintable(QStringLiteral("Text%1").arg(n)));
+    for (int n = 1; n <= count; ++n) texts << f.text(window, qPrintable(QStringLiteral("Text%1").arg(n)));
     return texts;
 }
 
@@ -63,8 +60,7 @@ QStringList boxTexts(FlowFixture& f, const char* window, int count)
 void calculateStage(FlowFixture& f)
 {
     f.click("Form2", "Command1");
-    if (f.visible("Form3"))
-        f.click("Form3", "Command2");
+    if (f.visible("Form3")) f.click("Form3", "Command2");
     QVERIFY(f.visible("Form4"));
 }
 
@@ -73,8 +69,7 @@ void calculateStage(FlowFixture& f)
 void checkCore(FlowFixture& f)
 {
     f.click("Form4", "Command1");
-    if (f.visible("Form5"))
-        f.click("Form5", "Command1");
+    if (f.visible("Form5")) f.click("Form5", "Command1");
     QVERIFY(f.visible("Form4"));
 }
 
@@ -117,7 +112,8 @@ private slots:
 
     void init()
     {
-        QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("otcalc"), QStringLiteral("otcalc"))
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("otcalc"),
+                  QStringLiteral("otcalc"))
             .clear();
     }
 
@@ -248,11 +244,11 @@ private slots:
             << "bare.otcalc" << QByteArray("otcalc-design 1\ninput.Iam = \"1\"\ninput.Ia0 = 5\n")
             << QStringList{"Строка 3", "input.Ia0"};
         QTest::newRow("repeated key")
-            << "twice.otcalc"
-            << QByteArray("otcalc-design 1\ninput.Iam = \"1\"\n\ninput.Iam = \"2\"\n")
+            << "twice.otcalc" << QByteArray("otcalc-design 1\ninput.Iam = \"1\"\n\ninput.Iam = \"2\"\n")
             << QStringList{"Строка 4", "input.Iam", "строке 2"};
         QTest::newRow("not UTF-8") << "latin1.otcalc"
-                                   << QByteArray("otcalc-design 1\ncomment = \"caf\xe9\"\ninput.Iam = \"1\"\n")
+                                   << QByteArray(
+                                          "otcalc-design 1\ncomment = \"caf\xe9\"\ninput.Iam = \"1\"\n")
                                    << QStringList{"Строка 2", "UTF-8"};
     }
 
@@ -299,10 +295,11 @@ private slots:
         f.click("Form1", "Press");
         QVERIFY(f.flow->openDesign(path));
         QCOMPARE(f.takeMessages(),
-                 QStringList{messageText(QStringLiteral("Открытие проекта"),
-                                         QStringLiteral("Проект открыт:\n%1\nНеизвестный ключ «core.grade» в строке "
-                                                        "3 пропущен.")
-                                             .arg(path))});
+                 QStringList{
+                     messageText(QStringLiteral("Открытие проекта"),
+                                 QStringLiteral("Проект открыт:\n%1\nНеизвестный ключ «core.grade» в строке "
+                                                "3 пропущен.")
+                                     .arg(path))});
         QCOMPARE(f.text("Form2", "Text1"), QStringLiteral("230"));
         QCOMPARE(f.record.Iam, 230.0f);
         QCOMPARE(otcalc::recentDesigns(), QStringList{path});
@@ -314,25 +311,55 @@ private slots:
     {
         QTest::addColumn<QString>("before");  // what happens before the close box
         QTest::addColumn<QString>("closed");
-        QTest::addColumn<QString>("answer");  // "" when no question is expected
+        QTest::addColumn<QString>("answer");      // "" when no question is expected
         QTest::addColumn<QString>("fileAnswer");  // the save dialog's answer, if it comes
         QTest::addColumn<bool>("ends");
         QTest::addColumn<bool>("saved");
 
-        QTest::newRow("typed, discard") << "type" << "Form2" << "discard" << "" << true << false;
-        QTest::newRow("typed, save") << "type" << "Form2" << "save" << "saved.otcalc" << true << true;
-        QTest::newRow("typed, save, dialog cancelled") << "type" << "Form2" << "save" << "cancel" << false << false;
-        QTest::newRow("typed, save into no folder")
-            << "type" << "Form2" << "save" << "no/such/folder/x.otcalc" << false << false;
-        QTest::newRow("typed, cancel") << "type" << "Form2" << "cancel" << "" << false << false;
-        QTest::newRow("nothing typed") << "" << "Form2" << "" << "" << true << false;
-        QTest::newRow("saved design") << "save design" << "Form2" << "" << "" << true << true;
-        QTest::newRow("typed after saving") << "save design, type" << "Form2" << "discard" << "" << true << true;
-        QTest::newRow("results, transformer screen, discard")
-            << "calculate" << "Form4" << "discard" << "" << true << false;
-        QTest::newRow("results, transformer screen, cancel")
-            << "calculate" << "Form4" << "cancel" << "" << false << false;
-        QTest::newRow("report saved") << "calculate, report" << "Form4" << "" << "" << true << false;
+        QTest::newRow("typed, discard") << "type"
+                                        << "Form2"
+                                        << "discard"
+                                        << "" << true << false;
+        QTest::newRow("typed, save") << "type"
+                                     << "Form2"
+                                     << "save"
+                                     << "saved.otcalc" << true << true;
+        QTest::newRow("typed, save, dialog cancelled") << "type"
+                                                       << "Form2"
+                                                       << "save"
+                                                       << "cancel" << false << false;
+        QTest::newRow("typed, save into no folder") << "type"
+                                                    << "Form2"
+                                                    << "save"
+                                                    << "no/such/folder/x.otcalc" << false << false;
+        QTest::newRow("typed, cancel") << "type"
+                                       << "Form2"
+                                       << "cancel"
+                                       << "" << false << false;
+        QTest::newRow("nothing typed") << ""
+                                       << "Form2"
+                                       << ""
+                                       << "" << true << false;
+        QTest::newRow("saved design") << "save design"
+                                      << "Form2"
+                                      << ""
+                                      << "" << true << true;
+        QTest::newRow("typed after saving") << "save design, type"
+                                            << "Form2"
+                                            << "discard"
+                                            << "" << true << true;
+        QTest::newRow("results, transformer screen, discard") << "calculate"
+                                                              << "Form4"
+                                                              << "discard"
+                                                              << "" << true << false;
+        QTest::newRow("results, transformer screen, cancel") << "calculate"
+                                                             << "Form4"
+                                                             << "cancel"
+                                                             << "" << false << false;
+        QTest::newRow("report saved") << "calculate, report"
+                                      << "Form4"
+                                      << ""
+                                      << "" << true << false;
     }
 
     void closeBoxQuestion()
@@ -352,8 +379,7 @@ private slots:
             f.type("Form2", "Text1", QStringLiteral("200"));
             QVERIFY(f.flow->saveDesign(designPath));
         }
-        if (before.contains(u"type"))
-            f.type("Form2", "Text1", QStringLiteral("210"));
+        if (before.contains(u"type")) f.type("Form2", "Text1", QStringLiteral("210"));
         if (before.startsWith(u"calculate")) {
             QVERIFY(f.flow->openDesign(examplePath("6p3s-tour.otcalc")));
             calculateStage(f);
@@ -463,8 +489,7 @@ private slots:
 
         int compared = 0;
         for (QWidget* control : alone->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (control->objectName().isEmpty())
-                continue;
+            if (control->objectName().isEmpty()) continue;
             QWidget* moved = client->findChild<QWidget*>(control->objectName(), Qt::FindDirectChildrenOnly);
             QVERIFY2(moved, qPrintable(control->objectName()));
             QCOMPARE(moved->geometry(), control->geometry());
@@ -478,8 +503,7 @@ private slots:
             QStringList names;
             QWidget* w = first;
             do {
-                if ((w->focusPolicy() & Qt::TabFocus) && !w->objectName().isEmpty())
-                    names << w->objectName();
+                if ((w->focusPolicy() & Qt::TabFocus) && !w->objectName().isEmpty()) names << w->objectName();
                 w = w->nextInFocusChain();
             } while (w != first);
             return names;
@@ -512,7 +536,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(form));
         f.type("Form2", "Text1", QStringLiteral("201"));
         QTest::keyClick(f.box("Form2", "Text1"), Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(std::get<otcalc::LoadedDesign>(otcalc::loadDesignFile(first)).design.inputText(1).value_or(QString()),
+        QCOMPARE(std::get<otcalc::LoadedDesign>(otcalc::loadDesignFile(first))
+                     .design.inputText(1)
+                     .value_or(QString()),
                  QStringLiteral("201"));
 
         // Alt+Ф, two down to «Сохранить проект как…», Enter: the name gets
@@ -543,8 +569,7 @@ private slots:
         QTest::keyClick(f.box("Form2", "Text2"), Qt::Key_F1);
         otcalc::HelpWindow* help = nullptr;
         for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->objectName() == u"HelpWindow")
-                help = qobject_cast<otcalc::HelpWindow*>(top);
+            if (top->objectName() == u"HelpWindow") help = qobject_cast<otcalc::HelpWindow*>(top);
         QVERIFY(help && help->isVisible());
         auto* table = help->findChild<QTableWidget*>(QStringLiteral("symbols"));
         QCOMPARE(table->rowCount(), otcalc::designHelpRows().size());
@@ -561,7 +586,8 @@ private slots:
         const QStringList seen = f.takeMessages();
         QCOMPARE(seen, (QStringList{QStringLiteral("file %1").arg(otcalc::scriptQuoted(first)),
                                     QStringLiteral("file %1").arg(otcalc::scriptQuoted(second)),
-                                    QStringLiteral("file %1").arg(otcalc::scriptQuoted(examplePath("6p3s-tour.otcalc")))}));
+                                    QStringLiteral("file %1").arg(
+                                        otcalc::scriptQuoted(examplePath("6p3s-tour.otcalc")))}));
         QVERIFY(!f.watcher.sawUnexpected());
     }
 };
