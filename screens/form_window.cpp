@@ -17,12 +17,9 @@ void FormWindow::attachMenuBar(QMenuBar* bar)
     Q_ASSERT(!clientArea_);
     const QSize client = size();
     QWidget* focused = focusWidget();
-    // The focus chain is the window's: remember it, since moving a control
-    // into another parent may reorder it.
-    QList<QWidget*> chain;
-    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
-        chain << w;
 
+    // Moving a control to another parent in the same window keeps its place
+    // in the window's focus chain, so the tab order stays as it was.
     auto* area = new QWidget(this);
     area->setObjectName(QStringLiteral("clientArea"));
     const QList<QWidget*> controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
@@ -44,15 +41,6 @@ void FormWindow::attachMenuBar(QMenuBar* bar)
     setFixedSize(client.width(), client.height() + barHeight);
     clientArea_ = area;
 
-    // Restores the tab order among the controls that take the focus by Tab.
-    QWidget* previous = nullptr;
-    for (QWidget* w : chain) {
-        if (!area->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus))
-            continue;
-        if (previous)
-            setTabOrder(previous, w);
-        previous = w;
-    }
     if (focused)
         focused->setFocus();
 }

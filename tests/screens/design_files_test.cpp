@@ -305,6 +305,58 @@ private slots:
         QCOMPARE(otcalc::recentDesigns(), QStringList{path});
     }
 
+    // A design named on the command line waits for the start screen's "OK".
+    void designFromTheCommandLine()
+    {
+        FlowFixture f;
+        f.flow->openDesignAfterStart(examplePath("6p14p-two-per-arm.otcalc"));
+        QVERIFY(f.visible("Form1"));
+        QCOMPARE(f.window("Form2"), nullptr);
+        f.click("Form1", "Press");
+        QCOMPARE(f.text("Form2", "Text10"), QStringLiteral("2"));
+        QCOMPARE(f.record.Ntubes, std::int16_t(2));
+        QCOMPARE(f.record.Ua0, 300.0f);
+        QVERIFY(f.takeMessages().isEmpty());
+    }
+
+    // The last five designs, newest first, each once.
+    void recentDesigns()
+    {
+        for (int n = 1; n <= 7; ++n) otcalc::rememberDesign(tempPath(QStringLiteral("d%1.otcalc").arg(n)));
+        otcalc::rememberDesign(tempPath(QStringLiteral("d4.otcalc")));
+        QStringList expected;
+        for (int n : {4, 7, 6, 5, 3}) expected << tempPath(QStringLiteral("d%1.otcalc").arg(n));
+        QCOMPARE(otcalc::recentDesigns(), expected);
+
+        // The menu lists them and opens the one chosen.
+        const QString path = tempPath(QStringLiteral("d3.otcalc"));
+        QVERIFY(QFile::copy(examplePath("6p3s-tour.otcalc"), path));
+        FlowFixture f;
+        f.click("Form1", "Press");
+        auto* file = f.window("Form2")->findChild<QMenu*>(QStringLiteral("fileMenu"));
+        auto* recent = f.window("Form2")->findChild<QMenu*>(QStringLiteral("recentMenu"));
+        emit file->aboutToShow();
+        const QList<QAction*> items = recent->actions();
+        QCOMPARE(items.size(), 5);
+        QCOMPARE(items[4]->text(), QStringLiteral("&5 d3.otcalc"));
+        items[4]->trigger();
+        QCOMPARE(f.text("Form2", "Text1"), QStringLiteral("230"));
+        QCOMPARE(otcalc::recentDesigns().first(), path);
+        QVERIFY(f.takeMessages().isEmpty());
+    }
+
+    void aboutNamesVersionAndLicence()
+    {
+        FlowFixture f;
+        f.click("Form1", "Press");
+        f.window("Form2")->findChild<QAction*>(QStringLiteral("showAbout"))->trigger();
+        const QStringList messages = f.takeMessages();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].startsWith(u"message \"О программе\" \"<p><b>otcalc</b> "),
+                 qPrintable(messages[0]));
+        QVERIFY2(messages[0].contains(u"MIT"), qPrintable(messages[0]));
+    }
+
     // The close box of a window that ends the program, with each answer to
     // the question, and the cases that ask nothing.
     void closeBoxQuestion_data()
