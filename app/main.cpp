@@ -115,11 +115,10 @@ int main(int argc, char* argv[])
     otcalc::DesignRecord record;
     otcalc::ScreenFlow flow(record);
 
-    // ---- DESIGN FILE ----
-    // The design file named on the command line is opened here once the
-    // program reads design files; until then it is accepted and left unread.
-    const QString designFile = arguments.designFile.value_or(QString());
-    Q_UNUSED(designFile);
+    // The design named on the command line: opened in the input screen after
+    // the start screen's "OK".
+    if (arguments.designFile)
+        flow.openDesignAfterStart(*arguments.designFile);
 
     if (!arguments.script) {
         otcalc::exitAfterFirstFrameIfAsked(app);
@@ -137,7 +136,9 @@ int main(int argc, char* argv[])
     }
     otcalc::ModalAnswerer answerer;
     answerer.setCallback([&out](const otcalc::ModalEvent& event) {
-        if (event.kind == otcalc::ModalEvent::Kind::Message || event.kind == otcalc::ModalEvent::Kind::Question)
+        const bool shown =
+            event.kind == otcalc::ModalEvent::Kind::Message || event.kind == otcalc::ModalEvent::Kind::Question;
+        if (shown && !event.quiet)
             out << event.toScriptLine() << Qt::endl;
     });
     answerer.start();

@@ -107,6 +107,11 @@ void ModalAnswerer::answerQuestion(bool yes)
     questionAnswers_.enqueue(yes);
 }
 
+void ModalAnswerer::answerSaveQuestion(SaveAnswer answer)
+{
+    saveAnswers_.enqueue(answer);
+}
+
 void ModalAnswerer::answerFileDialog(const QString& path)
 {
     fileAnswers_.enqueue(FileAnswer{false, path});
@@ -138,8 +143,34 @@ void ModalAnswerer::handleMessageBox(QMessageBox* box)
 
     QAbstractButton* yes = box->button(QMessageBox::Yes);
     QAbstractButton* no = box->button(QMessageBox::No);
+    QAbstractButton* save = box->button(QMessageBox::Save);
+    QAbstractButton* discard = box->button(QMessageBox::Discard);
+    QAbstractButton* cancel = box->button(QMessageBox::Cancel);
     QAbstractButton* press = nullptr;
-    if (yes && no) {
+    if (save && discard && cancel) {
+        event.kind = ModalEvent::Kind::Question;
+        SaveAnswer answer = SaveAnswer::Discard;
+        if (!saveAnswers_.isEmpty()) {
+            answer = saveAnswers_.dequeue();
+            event.queued = true;
+        } else {
+            event.quiet = true;
+        }
+        switch (answer) {
+        case SaveAnswer::Save:
+            event.answer = QStringLiteral("save");
+            press = save;
+            break;
+        case SaveAnswer::Discard:
+            event.answer = QStringLiteral("discard");
+            press = discard;
+            break;
+        case SaveAnswer::Cancel:
+            event.answer = QStringLiteral("cancel");
+            press = cancel;
+            break;
+        }
+    } else if (yes && no) {
         event.kind = ModalEvent::Kind::Question;
         bool answer = true;
         if (!questionAnswers_.isEmpty()) {

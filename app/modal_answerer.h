@@ -23,7 +23,8 @@ QString scriptQuoted(const QString& text);
 struct ModalEvent {
     enum class Kind {
         Message,     // a message box with no Yes/No choice; answered "ok"
-        Question,    // a message box with Yes and No; answered "yes" or "no"
+        Question,    // a message box with Yes and No, answered "yes" or "no"; or with
+                     // Save, Discard and Cancel, answered "save", "discard" or "cancel"
         FileDialog,  // a file dialog; answered "accept" (with a path) or "cancel"
         Other,       // any other modal window; always unexpected, answered "close"
     };
@@ -36,13 +37,16 @@ struct ModalEvent {
     // the default answer was taken.
     bool queued = false;
     bool unexpected = false;
+    // A Save/Discard/Cancel question answered "discard" with nothing queued:
+    // a script that never asked for it goes on as if it had not been there.
+    bool quiet = false;
 
     // "message", "question", "file" or "other".
     static QString kindName(Kind kind);
 
     // One line for a script transcript:
     //   message "TITLE" "TEXT"
-    //   question "TITLE" "TEXT" -> yes|no
+    //   question "TITLE" "TEXT" -> yes|no|save|discard|cancel
     //   file "PATH"   or   file cancel
     //   other "TITLE"
     // Inside the quotes a backslash, a quote and a line feed are written as
@@ -57,6 +61,8 @@ struct ModalEvent {
 // QApplication::activeModalWidget(); each new modal is reported and answered:
 //   - a message box is closed with its OK (or default) button;
 //   - a Yes/No question takes the next queued answer, Yes when none is queued;
+//   - a Save/Discard/Cancel question takes the next queued answer of its own
+//     queue, Discard when none is queued (the event is then "quiet");
 //   - a file dialog takes the next queued file answer: a path is typed into
 //     its file name box and confirmed with its accept button, as a user would
 //     (so whatever the dialog asks on confirming is met as a modal of its
@@ -80,6 +86,8 @@ public:
 
     // Answers, taken in order.
     void answerQuestion(bool yes);
+    enum class SaveAnswer { Save, Discard, Cancel };
+    void answerSaveQuestion(SaveAnswer answer);
     void answerFileDialog(const QString& path);
     void cancelFileDialog();
 
@@ -105,6 +113,7 @@ private:
 
     QTimer* timer_;
     QQueue<bool> questionAnswers_;
+    QQueue<SaveAnswer> saveAnswers_;
     QQueue<FileAnswer> fileAnswers_;
     QList<QPointer<QWidget>> busy_;
     Callback callback_;

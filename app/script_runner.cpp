@@ -273,6 +273,30 @@ std::optional<QString> ScriptRunner::run(const QString& line)
             return QStringLiteral("save-as takes \"PATH\" or cancel");
         return std::nullopt;
     }
+    if (command == QLatin1String("open-design") || command == QLatin1String("save-design")) {
+        if (auto bad = arguments(1, true))
+            return bad;
+        // A failure is the program's own message, printed as it is shown;
+        // the script goes on.
+        if (command == QLatin1String("open-design"))
+            flow_.openDesign(w[1]);
+        else
+            flow_.saveDesign(w[1]);
+        return std::nullopt;
+    }
+    if (command == QLatin1String("answer")) {
+        if (auto bad = arguments(1, false))
+            return bad;
+        if (w[1] == QLatin1String("save"))
+            answerer_.answerSaveQuestion(ModalAnswerer::SaveAnswer::Save);
+        else if (w[1] == QLatin1String("discard"))
+            answerer_.answerSaveQuestion(ModalAnswerer::SaveAnswer::Discard);
+        else if (w[1] == QLatin1String("cancel"))
+            answerer_.answerSaveQuestion(ModalAnswerer::SaveAnswer::Cancel);
+        else
+            return QStringLiteral("answer takes save, discard or cancel");
+        return std::nullopt;
+    }
     if (command == QLatin1String("shot")) {
         if (auto bad = arguments(2, true))
             return bad;

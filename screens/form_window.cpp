@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QMenuBar>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
@@ -15,6 +16,39 @@ namespace otcalc {
 FormWindow::FormWindow(Placement placement, QWidget* parent)
     : QWidget(parent, Qt::Window), placement_(placement)
 {
+}
+
+void FormWindow::attachMenuBar(QMenuBar* bar)
+{
+    Q_ASSERT(!clientArea_);
+    const QSize client = size();
+    QWidget* focused = focusWidget();
+
+    // Moving a control to another parent in the same window keeps its place
+    // in the window's focus chain, so the tab order stays as it was.
+    auto* area = new QWidget(this);
+    area->setObjectName(QStringLiteral("clientArea"));
+    const QList<QWidget*> controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* control : controls) {
+        if (control == area || control->isWindow())
+            continue;
+        const QRect geometry = control->geometry();
+        const bool hidden = control->isHidden();
+        control->setParent(area);
+        control->setGeometry(geometry);
+        control->setVisible(!hidden);
+    }
+    area->setGeometry(0, 0, client.width(), client.height());
+
+    bar->setParent(this);
+    const int barHeight = bar->sizeHint().height();
+    bar->setGeometry(0, 0, client.width(), barHeight);
+    area->move(0, barHeight);
+    setFixedSize(client.width(), client.height() + barHeight);
+    clientArea_ = area;
+
+    if (focused)
+        focused->setFocus();
 }
 
 void FormWindow::setOpeningFocus(QWidget* control)

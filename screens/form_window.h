@@ -6,6 +6,8 @@
 
 class QPushButton;
 
+class QMenuBar;
+
 namespace otcalc {
 
 // What the program's windows have in common: each is a top-level window that
@@ -35,6 +37,15 @@ public:
     // frame larger than the area keeps its top-left corner (the title bar) in it.
     static QPoint openingPosition(const QSize& frame, const QRect& available,
                                   std::optional<QPoint> proposed = std::nullopt);
+    // Puts `bar` above the client area, outside it: the controls move into a
+    // child widget "clientArea" of the window's present fixed size, at the
+    // same places, and the window grows by the bar's height. Controls keep
+    // their names, geometry (relative to the client area), fonts and tab
+    // order. Called once, after the window has its controls.
+    void attachMenuBar(QMenuBar* bar);
+    // The widget that holds the controls: the window itself until a menu bar
+    // is attached.
+    QWidget* clientArea() const { return clientArea_ ? clientArea_ : const_cast<FormWindow*>(this); }
 
 signals:
     // The close box was used; the window itself stays as it is.
@@ -64,6 +75,7 @@ private:
     Placement placement_;
     QWidget* openingFocus_ = nullptr;
     QPointer<QPushButton> escape_;
+    QWidget* clientArea_ = nullptr;
     bool placed_ = false;
 };
 

@@ -2,9 +2,11 @@
 
 #include "core_notice.h"
 #include "core_table_screen.h"
+#include "design_menu.h"
 #include "dissipation_notice.h"
 #include "engine/calculations.h"
 #include "fault_message.h"
+#include "help_window.h"
 #include "input_screen.h"
 #include "report_saving.h"
 #include "start_screen.h"
@@ -66,6 +68,7 @@ ScreenFlow::~ScreenFlow()
     delete transformer_;
     delete coreNotice_;
     delete coreTable_;
+    delete help_;
 }
 
 QStringList ScreenFlow::windowNames()
@@ -124,6 +127,7 @@ void ScreenFlow::setText(Entry entry, std::string_view text)
 
 void ScreenFlow::setText(Display display, std::string_view text)
 {
+    unsaved_ = true;
     Q_ASSERT(transformer_);
     if (transformer_)
         transformer_->display(display)->setText(qt(text));
@@ -205,7 +209,7 @@ void ScreenFlow::showStartScreen()
     if (!start_) {
         start_ = new StartScreen;
         connect(start_->okButton(), &QPushButton::clicked, this, &ScreenFlow::onStartOk);
-        connect(start_, &StartScreen::closeRequested, this, &ScreenFlow::end);
+        connect(start_, &StartScreen::closeRequested, this, [this] { closeEnds(start_); });
     }
     bringUp(start_);
 }
@@ -218,7 +222,9 @@ void ScreenFlow::showInputScreen()
         connect(input_, &InputScreen::closeRequested, this, &ScreenFlow::onInputClosed);
         connect(input_, &InputScreen::faultRaised, this,
                 [this](const Fault& fault) { report(fault, input_); });
+        installMenu(input_, false);
         input_->runLoadAction();
+        trackEdits(input_);
     }
     bringUp(input_);
 }
@@ -246,17 +252,23 @@ Outcome ScreenFlow::prepareTransformerScreen()
         connect(screen->showTableButton(), &QPushButton::clicked, this, &ScreenFlow::showCoreTable);
         connect(screen->recalcWindingsButton(), &QPushButton::clicked, this,
                 [this] { report(RunWindingsFromTurnsBox(context_), transformer_); });
-        connect(screen->saveButton(), &QPushButton::clicked, this,
-                [this] { saveReport(transformer_, record_, separator_); });
+        connect(screen->saveButton(), &QPushButton::clicked, this, [this] { saveReportFrom(transformer_); });
         connect(screen->recalcButton(), &QPushButton::clicked, this,
                 [this] { report(RunRecalculation(context_), transformer_); });
-        connect(screen, &TransformerScreen::closeRequested, this, &ScreenFlow::end);
+        connect(screen, &TransformerScreen::closeRequested, this, [this] { closeEnds(transformer_); });
+        installMenu(screen, true);
+        trackEdits(screen);
 
         freshStageResults_ = false;
         if (Outcome fault = RunTransformerFirstPass(context_)) {
             transformer_->deleteLater();
             transformer_ = nullptr;
             return fault;
+        }
+        // A design opened before this screen was there fills its boxes now.
+        if (pendingTransformerTexts_) {
+            applyTransformerTexts(*pendingTransformerTexts_);
+            pendingTransformerTexts_.reset();
         }
         return std::nullopt;
     }
@@ -307,7 +319,26 @@ void ScreenFlow::end()
         if (QWidget* window = loadedWindow(name))
             window->hide();
     }
+    if (help_)
+        help_->hide();
     emit ended();
+}
+
+void ScreenFlow::closeEnds(QWidget* window)
+{
+    if (unsaved_) {
+        switch (askSaveBeforeExit(window)) {
+        case ExitAnswer::Cancel:
+            return;
+        case ExitAnswer::Save:
+            if (!saveDesignFromMenu(false, window))
+                return;
+            break;
+        case ExitAnswer::Discard:
+            break;
+        }
+    }
+    end();
 }
 
 void ScreenFlow::report(const Outcome& outcome, QWidget* window)
@@ -322,6 +353,11 @@ void ScreenFlow::onStartOk()
 {
     start_->hide();
     showInputScreen();
+    if (pendingOpen_) {
+        const QString path = *pendingOpen_;
+        pendingOpen_.reset();
+        openDesign(path);
+    }
 }
 
 void ScreenFlow::onCalculate()
@@ -348,7 +384,7 @@ void ScreenFlow::onInputClosed()
     if (transformer_)
         unloadInputScreen();
     else
-        end();
+        closeEnds(input_);
 }
 
 void ScreenFlow::onCoreNoticeOk()

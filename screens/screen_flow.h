@@ -3,12 +3,15 @@
 #include "engine/calc_context.h"
 #include "engine/design_record.h"
 #include "engine/design_view.h"
+#include "report/design_file.h"
 
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class QLineEdit;
 class QWidget;
@@ -21,6 +24,8 @@ class DissipationNotice;
 class TransformerScreen;
 class CoreNotice;
 class CoreTableScreen;
+class FormWindow;
+class HelpWindow;
 
 // The six windows and how the user moves between them. A window is either
 // not loaded, loaded and hidden, or loaded and visible; showing a window that
@@ -47,6 +52,30 @@ public:
     QWidget* frontWindow() const;
     bool hasEnded() const { return ended_; }
 
+    // ---- Design files ----
+    //
+    // Opening a design puts its texts into the boxes as ordinary changes, so
+    // the record follows as if they were typed: the input screen's boxes
+    // (the screen is shown first, loaded anew if it was unloaded) and the
+    // transformer screen's boxes - at once when that screen is loaded, else
+    // as soon as its first pass has filled it. No calculation is run. Before
+    // the start screen's "OK" the design waits for it. A file that cannot be
+    // opened changes nothing and is told in a message; keys this program
+    // does not know are told in a note. False when nothing was opened.
+    bool openDesign(const QString& path);
+    // The same, for a design named on the command line: opened in the input
+    // screen after the start screen's "OK".
+    void openDesignAfterStart(const QString& path);
+    // Writes the design the windows hold to `path`, atomically: the texts of
+    // the input screen's boxes, or, once it is unloaded, texts that read back
+    // to the inputs the record holds; and the transformer screen's boxes.
+    // False, after a message, when it cannot.
+    bool saveDesign(const QString& path);
+    // Typed inputs or results not yet kept in a design file or a report.
+    bool hasUnsavedWork() const { return unsaved_; }
+    // The design file last opened or saved; empty before the first.
+    QString designPath() const { return designPath_; }
+
     // DesignView.
     std::string text(Entry entry) override;
     void setText(Entry entry, std::string_view text) override;
@@ -72,6 +101,23 @@ private:
     void toFront(QWidget* window);
     void unloadInputScreen();
     void end();
+    // A close box that ends the program: with unsaved work it asks first,
+    // over `window`, whether to save; "Отмена" or a failed save keeps the
+    // program as it is.
+    void closeEnds(QWidget* window);
+
+    // Design files and the menu (screen_flow_designs.cpp).
+    void installMenu(FormWindow* window, bool withReport);
+    void trackEdits(QWidget* window);
+    std::optional<DesignFile> currentDesign(QString& reason) const;
+    void applyInputTexts(const DesignFile& design);
+    void applyTransformerTexts(const DesignFile& design);
+    // «Сохранить проект» (asking for a name only when the design has none
+    // yet) and «Сохранить проект как…»; true once the design is written.
+    bool saveDesignFromMenu(bool askForName, QWidget* over);
+    void openDesignFromMenu(QWidget* over);
+    void saveReportFrom(QWidget* over);
+    void showHelp();
 
     // Creates the transformer screen if needed and runs the first pass when
     // it is loaded now or when the stage has fresh results for it. A faulted
@@ -100,6 +146,16 @@ private:
     // The stage has produced results that the first pass has not yet seen.
     bool freshStageResults_ = false;
 
+    // Design files: unsaved work, the file of the design, its comment, the
+    // transformer texts waiting for that screen, and a design waiting for
+    // the start screen's "OK".
+    bool unsaved_ = false;
+    bool applyingDesign_ = false;
+    QString designPath_;
+    std::optional<QString> designComment_;
+    std::optional<DesignFile> pendingTransformerTexts_;
+    std::optional<QString> pendingOpen_;
+
     // Windows from back to front, as they were last brought up or activated.
     QList<QPointer<QWidget>> stacking_;
 
@@ -109,6 +165,7 @@ private:
     QPointer<TransformerScreen> transformer_;
     QPointer<CoreNotice> coreNotice_;
     QPointer<CoreTableScreen> coreTable_;
+    QPointer<HelpWindow> help_;
 };
 
 }  // namespace otcalc

@@ -31,6 +31,7 @@ public:
     void stop() { answerer_.stop(); }
 
     void answerQuestion(bool yes) { answerer_.answerQuestion(yes); }
+    void answerSaveQuestion(ModalAnswerer::SaveAnswer answer) { answerer_.answerSaveQuestion(answer); }
     void answerFileDialog(const QString& path) { answerer_.answerFileDialog(path); }
     void cancelFileDialog() { answerer_.cancelFileDialog(); }
 

@@ -296,6 +296,10 @@ private slots:
         }
         QWidget* window = f.window(qPrintable(closed));
         QVERIFY(window && window->isVisible());
+        // Ending with typed work asks first; "Не сохранять" ends as before.
+        const bool asks = ends && !walk.isEmpty();
+        if (asks)
+            f.watcher.answerSaveQuestion(otcalc::ModalAnswerer::SaveAnswer::Discard);
         window->close();
         QCOMPARE(f.ended->count(), ends ? 1 : 0);
         QStringList visible;
@@ -305,7 +309,9 @@ private slots:
         QCOMPARE(visible, visibleAfter);
         if (walk == "both" && closed == "Form2")
             QCOMPARE(f.window("Form2"), nullptr);
-        QVERIFY(f.takeMessages().isEmpty());
+        const QStringList question{
+            QStringLiteral("question \"Выход\" \"Сохранить проект перед выходом?\" -> discard")};
+        QCOMPARE(f.takeMessages(), asks ? question : QStringList{});
     }
 };
 

@@ -12,6 +12,8 @@ if(STDIN)
   set(source -)
   set(input INPUT_FILE "${SCRIPT}")
 endif()
+# Settings the program keeps (the recent designs) stay in the working folder.
+set(ENV{XDG_CONFIG_HOME} "${WORKDIR}/config")
 execute_process(
   COMMAND "${PROGRAM}" --script ${source}
   ${input}

@@ -1,0 +1,215 @@
+#include "design_menu.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <memory>
+
+#include "form_window.h"
+
+namespace otcalc {
+
+namespace {
+
+constexpr const char* kRecentKey = "recentDesigns";
+
+QString filterText()
+{
+    return QCoreApplication::translate("otcalc::DesignMenu", "Проект otcalc (*.otcalc)");
+}
+
+// Qt's own dialog, so that it behaves the same everywhere and a script can
+// type into its name box.
+QString askDesignPath(QWidget* parent, const QString& start, bool saving)
+{
+    QFileDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("CommonDialog2"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setWindowTitle(saving ? QCoreApplication::translate("otcalc::DesignMenu", "Сохранить проект")
+                                 : QCoreApplication::translate("otcalc::DesignMenu", "Открыть проект"));
+    dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilter(filterText());
+    dialog.setDefaultSuffix(QStringLiteral("otcalc"));
+    if (!start.isEmpty()) {
+        const QFileInfo info(start);
+        if (info.isDir()) {
+            dialog.setDirectory(info.absoluteFilePath());
+        } else {
+            dialog.setDirectory(info.absolutePath());
+            if (saving) dialog.selectFile(info.fileName());
+        }
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    return QFileInfo(dialog.selectedFiles().first()).absoluteFilePath();
+}
+
+// The user's settings of this program, whatever the application's
+// organisation is.
+std::unique_ptr<QSettings> settings()
+{
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                       QStringLiteral("otcalc"), QStringLiteral("otcalc"));
+}
+
+QString designTitle(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+}  // namespace
+
+DesignMenu addDesignMenu(FormWindow* window, bool withReport)
+{
+    auto* bar = new QMenuBar;
+    bar->setObjectName(QStringLiteral("menuBar"));
+    // The menu keeps the program's usual type, also over a window with a
+    // smaller one of its own.
+    bar->setFont(QFont());
+
+    DesignMenu menu;
+    QMenu* file = bar->addMenu(QCoreApplication::translate("otcalc::DesignMenu", "&Файл"));
+    menu.file = file;
+    file->setObjectName(QStringLiteral("fileMenu"));
+    menu.open = file->addAction(QCoreApplication::translate("otcalc::DesignMenu", "&Открыть проект…"));
+    menu.open->setObjectName(QStringLiteral("openDesign"));
+    menu.open->setShortcut(QKeySequence::Open);
+    menu.save = file->addAction(QCoreApplication::translate("otcalc::DesignMenu", "&Сохранить проект"));
+    menu.save->setObjectName(QStringLiteral("saveDesign"));
+    menu.save->setShortcut(QKeySequence::Save);
+    menu.saveAs =
+        file->addAction(QCoreApplication::translate("otcalc::DesignMenu", "Сохранить проект &как…"));
+    menu.saveAs->setObjectName(QStringLiteral("saveDesignAs"));
+    menu.recent = file->addMenu(QCoreApplication::translate("otcalc::DesignMenu", "&Последние проекты"));
+    menu.recent->setObjectName(QStringLiteral("recentMenu"));
+    file->addSeparator();
+    if (withReport) {
+        menu.saveReport =
+            file->addAction(QCoreApplication::translate("otcalc::DesignMenu", "Сохранить &отчёт…"));
+        menu.saveReport->setObjectName(QStringLiteral("saveReport"));
+        file->addSeparator();
+    }
+    menu.exit = file->addAction(QCoreApplication::translate("otcalc::DesignMenu", "&Выход"));
+    menu.exit->setObjectName(QStringLiteral("exitProgram"));
+
+    QMenu* help = bar->addMenu(QCoreApplication::translate("otcalc::DesignMenu", "&Справка"));
+    help->setObjectName(QStringLiteral("helpMenu"));
+    menu.legend = help->addAction(QCoreApplication::translate("otcalc::DesignMenu", "&Обозначения"));
+    menu.legend->setObjectName(QStringLiteral("showLegend"));
+    menu.legend->setShortcut(QKeySequence(Qt::Key_F1));
+    menu.about = help->addAction(QCoreApplication::translate("otcalc::DesignMenu", "О &программе"));
+    menu.about->setObjectName(QStringLiteral("showAbout"));
+
+    // The shortcuts work wherever the focus is in the window.
+    for (QAction* action : {menu.open, menu.save, menu.legend})
+        action->setShortcutContext(Qt::WindowShortcut);
+
+    window->attachMenuBar(bar);
+    return menu;
+}
+
+QStringList recentDesigns()
+{
+    QStringList list = settings()->value(QLatin1String(kRecentKey)).toStringList();
+    list.removeAll(QString());
+    return list.mid(0, kRecentDesignCount);
+}
+
+void rememberDesign(const QString& path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QStringList list = recentDesigns();
+    list.removeAll(absolute);
+    list.prepend(absolute);
+    settings()->setValue(QLatin1String(kRecentKey), list.mid(0, kRecentDesignCount));
+}
+
+void fillRecentMenu(QMenu* menu, const std::function<void(const QString&)>& open)
+{
+    menu->clear();
+    const QStringList list = recentDesigns();
+    for (int i = 0; i < list.size(); ++i) {
+        const QString path = list[i];
+        QAction* action =
+            menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+        action->setToolTip(designTitle(path));
+        action->setStatusTip(designTitle(path));
+        QObject::connect(action, &QAction::triggered, menu, [open, path] { open(path); });
+    }
+    menu->setEnabled(!list.isEmpty());
+}
+
+QString askDesignPathToOpen(QWidget* parent, const QString& start)
+{
+    return askDesignPath(parent, start, false);
+}
+
+QString askDesignPathToSave(QWidget* parent, const QString& start)
+{
+    return askDesignPath(parent, start, true);
+}
+
+ExitAnswer askSaveBeforeExit(QWidget* parent)
+{
+    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("otcalc::DesignMenu", "Выход"),
+                    QCoreApplication::translate("otcalc::DesignMenu", "Сохранить проект перед выходом?"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setObjectName(QStringLiteral("saveBeforeExit"));
+    box.button(QMessageBox::Save)->setText(QCoreApplication::translate("otcalc::DesignMenu", "Сохранить"));
+    box.button(QMessageBox::Discard)
+        ->setText(QCoreApplication::translate("otcalc::DesignMenu", "Не сохранять"));
+    box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("otcalc::DesignMenu", "Отмена"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    if (box.clickedButton() == box.button(QMessageBox::Save)) return ExitAnswer::Save;
+    if (box.clickedButton() == box.button(QMessageBox::Discard)) return ExitAnswer::Discard;
+    return ExitAnswer::Cancel;
+}
+
+void showOpenError(QWidget* parent, const QString& path, const DesignFileError& error)
+{
+    QMessageBox::warning(
+        parent, QCoreApplication::translate("otcalc::DesignMenu", "Открытие проекта"),
+        QCoreApplication::translate("otcalc::DesignMenu", "Не удалось открыть проект\n%1\n%2")
+            .arg(designTitle(path), error.message));
+}
+
+void showOpenNotes(QWidget* parent, const QString& path, const std::vector<DesignFileNote>& notes)
+{
+    if (notes.empty()) return;
+    QStringList lines;
+    for (const DesignFileNote& note : notes) lines << note.message;
+    QMessageBox::information(parent, QCoreApplication::translate("otcalc::DesignMenu", "Открытие проекта"),
+                             QCoreApplication::translate("otcalc::DesignMenu", "Проект открыт:\n%1\n%2")
+                                 .arg(designTitle(path), lines.join(u'\n')));
+}
+
+void showSaveError(QWidget* parent, const QString& path, const QString& reason)
+{
+    QMessageBox::warning(
+        parent, QCoreApplication::translate("otcalc::DesignMenu", "Сохранение проекта"),
+        QCoreApplication::translate("otcalc::DesignMenu", "Не удалось сохранить проект в файл\n%1\n%2")
+            .arg(designTitle(path), reason));
+}
+
+void showAbout(QWidget* parent)
+{
+    QMessageBox::about(parent, QCoreApplication::translate("otcalc::DesignMenu", "О программе"),
+                       QCoreApplication::translate(
+                           "otcalc::DesignMenu",
+                           "<p><b>otcalc</b> %1</p>"
+                           "<p>Расчёт двухтактного выходного каскада класса B на лучевых тетродах или "
+                           "пентодах и его выходного трансформатора.</p>"
+                           "<p>Распространяется по лицензии MIT.</p>")
+                           .arg(QCoreApplication::applicationVersion()));
+}
+
+}  // namespace otcalc

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "report/design_file.h"
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace otcalc {
+
+class FormWindow;
+
+// The actions of the menu bar of the input and transformer screens.
+struct DesignMenu {
+    QAction* open = nullptr;    // «Открыть проект…», Ctrl+O
+    QAction* save = nullptr;    // «Сохранить проект», Ctrl+S
+    QAction* saveAs = nullptr;  // «Сохранить проект как…»
+    QMenu* file = nullptr;      // «Файл»
+    QMenu* recent = nullptr;    // «Последние проекты»: filled by fillRecentMenu()
+    QAction* saveReport = nullptr;  // «Сохранить отчёт…»: the transformer screen only, else null
+    QAction* exit = nullptr;        // «Выход»
+    QAction* legend = nullptr;  // «Обозначения», F1
+    QAction* about = nullptr;   // «О программе»
+};
+
+// Gives `window` its menu bar «Файл» / «Справка», outside its client area
+// (FormWindow::attachMenuBar). The actions do nothing until connected.
+DesignMenu addDesignMenu(FormWindow* window, bool withReport);
+
+// The designs opened or saved last, newest first, kept in the user's
+// settings (QSettings, key "recentDesigns"); at most kRecentDesignCount.
+inline constexpr int kRecentDesignCount = 5;
+QStringList recentDesigns();
+void rememberDesign(const QString& path);
+
+// Fills `menu` with one action per recent design ("&1 name" with the path as
+// tip); `open` is called with the path of the one chosen. Disabled when empty.
+void fillRecentMenu(QMenu* menu, const std::function<void(const QString&)>& open);
+
+// Asks for a design file to open or to save in Qt's own file dialog
+// ("CommonDialog2"): one type «Проект otcalc (*.otcalc)», suffix otcalc added
+// to a name without one. `start` is the folder or file offered first. Empty
+// when cancelled.
+QString askDesignPathToOpen(QWidget* parent, const QString& start);
+QString askDesignPathToSave(QWidget* parent, const QString& start);
+
+// The question of a close box that would end the program with work not yet
+// kept in a design file or a report.
+enum class ExitAnswer { Save, Discard, Cancel };
+ExitAnswer askSaveBeforeExit(QWidget* parent);
+
+// The messages of opening and saving a design, shown over `parent`.
+void showOpenError(QWidget* parent, const QString& path, const DesignFileError& error);
+void showOpenNotes(QWidget* parent, const QString& path, const std::vector<DesignFileNote>& notes);
+void showSaveError(QWidget* parent, const QString& path, const QString& reason);
+
+// «О программе»: the name, the version and the licence.
+void showAbout(QWidget* parent);
+
+}  // namespace otcalc

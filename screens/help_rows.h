@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QList>
+
+#include "help_window.h"
+
+namespace otcalc {
+
+// The rows of the help window: every input of the input and transformer
+// screens, then every result the transformer screen shows, in the order of
+// the windows. A stand-in until the texts are shared with the tooltips.
+QList<HelpRow> designHelpRows();
+
+}  // namespace otcalc

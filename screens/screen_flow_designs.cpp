@@ -1,0 +1,211 @@
+// The screen flow's part in design files: the menu bar of the input and
+// transformer screens, opening and saving a design, the help window and the
+// record of unsaved work.
+#include <QAction>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScreen>
+#include <QStyle>
+
+#include "design_menu.h"
+#include "help_rows.h"
+#include "help_window.h"
+#include "input_screen.h"
+#include "report_saving.h"
+#include "screen_flow.h"
+#include "start_screen.h"
+#include "transformer_screen.h"
+
+namespace otcalc {
+
+namespace {
+
+QLineEdit* numberedBox(QWidget* window, int number)
+{
+    return window ? window->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(number)) : nullptr;
+}
+
+}  // namespace
+
+void ScreenFlow::installMenu(FormWindow* window, bool withReport)
+{
+    const DesignMenu menu = addDesignMenu(window, withReport);
+    connect(menu.open, &QAction::triggered, this, [this, window] { openDesignFromMenu(window); });
+    connect(menu.save, &QAction::triggered, this, [this, window] { saveDesignFromMenu(false, window); });
+    connect(menu.saveAs, &QAction::triggered, this, [this, window] { saveDesignFromMenu(true, window); });
+    if (menu.saveReport)
+        connect(menu.saveReport, &QAction::triggered, this, [this, window] { saveReportFrom(window); });
+    // «Выход» is the button "Выход": the end at once, without a question.
+    connect(menu.exit, &QAction::triggered, this, &ScreenFlow::end);
+    connect(menu.legend, &QAction::triggered, this, &ScreenFlow::showHelp);
+    connect(menu.about, &QAction::triggered, this, [window] { showAbout(window); });
+
+    QMenu* recent = menu.recent;
+    const auto refill = [this, recent] {
+        fillRecentMenu(recent, [this](const QString& path) { openDesign(path); });
+    };
+    refill();
+    connect(menu.file, &QMenu::aboutToShow, recent, refill);
+}
+
+void ScreenFlow::trackEdits(QWidget* window)
+{
+    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+        connect(box, &QLineEdit::textChanged, this, [this] {
+            if (!applyingDesign_) unsaved_ = true;
+        });
+    }
+}
+
+void ScreenFlow::applyInputTexts(const DesignFile& design)
+{
+    // Each text replaces the box's text as one change, as a paste would:
+    // the box's binding stores it into the record at once.
+    for (int number = 1; number <= kInputBoxCount; ++number) {
+        if (const std::optional<QString> text = design.inputText(number)) {
+            if (QLineEdit* box = numberedBox(input_, number)) box->setText(*text);
+        }
+    }
+}
+
+void ScreenFlow::applyTransformerTexts(const DesignFile& design)
+{
+    const bool applying = applyingDesign_;
+    applyingDesign_ = true;
+    for (int number = 1; number <= kTransformerBoxCount; ++number) {
+        if (const std::optional<QString> text = design.transformerText(number)) {
+            if (QLineEdit* box = numberedBox(transformer_, number)) box->setText(*text);
+        }
+    }
+    applyingDesign_ = applying;
+}
+
+bool ScreenFlow::openDesign(const QString& path)
+{
+    if (!input_ && !transformer_) {
+        // Still on the start screen: the design waits for its "OK".
+        openDesignAfterStart(path);
+        return true;
+    }
+    const auto loaded = loadDesignFile(path);
+    if (const auto* error = std::get_if<DesignFileError>(&loaded)) {
+        showOpenError(frontWindow(), path, *error);
+        return false;
+    }
+    const LoadedDesign& design = std::get<LoadedDesign>(loaded);
+
+    showInputScreen();
+    applyingDesign_ = true;
+    applyInputTexts(design.design);
+    bool hasTransformerTexts = false;
+    for (int number = 1; number <= kTransformerBoxCount; ++number)
+        hasTransformerTexts = hasTransformerTexts || design.design.transformerText(number).has_value();
+    if (transformer_)
+        applyTransformerTexts(design.design);
+    else if (hasTransformerTexts)
+        pendingTransformerTexts_ = design.design;
+    else
+        pendingTransformerTexts_.reset();
+    applyingDesign_ = false;
+
+    designPath_ = QFileInfo(path).absoluteFilePath();
+    designComment_ = design.design.comment();
+    unsaved_ = false;
+    rememberDesign(designPath_);
+    showOpenNotes(input_, path, design.notes);
+    return true;
+}
+
+void ScreenFlow::openDesignAfterStart(const QString& path)
+{
+    pendingOpen_ = path;
+}
+
+std::optional<DesignFile> ScreenFlow::currentDesign(QString& reason) const
+{
+    DesignFile design;
+    if (designComment_) design.setComment(*designComment_);
+    if (input_) {
+        for (int number = 1; number <= kInputBoxCount; ++number) {
+            if (QLineEdit* box = numberedBox(input_, number)) design.setInputText(number, box->text());
+        }
+    } else if (const std::optional<QString> field = setInputTextsFromRecord(design, record_)) {
+        reason = QCoreApplication::translate("otcalc::ScreenFlow", "Поле %1 не содержит числа.").arg(*field);
+        return std::nullopt;
+    }
+    if (transformer_) {
+        for (int number = 1; number <= kTransformerBoxCount; ++number) {
+            if (QLineEdit* box = numberedBox(transformer_, number))
+                design.setTransformerText(number, box->text());
+        }
+    } else if (pendingTransformerTexts_) {
+        for (int number = 1; number <= kTransformerBoxCount; ++number) {
+            if (const std::optional<QString> text = pendingTransformerTexts_->transformerText(number))
+                design.setTransformerText(number, *text);
+        }
+    }
+    return design;
+}
+
+bool ScreenFlow::saveDesign(const QString& path)
+{
+    QWidget* over = frontWindow();
+    QString reason;
+    const std::optional<DesignFile> design = currentDesign(reason);
+    if (!design) {
+        showSaveError(over, path, reason);
+        return false;
+    }
+    if (const std::optional<SaveError> error = saveDesignFile(path, *design)) {
+        showSaveError(over, path, error->reason);
+        return false;
+    }
+    designPath_ = QFileInfo(path).absoluteFilePath();
+    unsaved_ = false;
+    rememberDesign(designPath_);
+    return true;
+}
+
+bool ScreenFlow::saveDesignFromMenu(bool askForName, QWidget* over)
+{
+    QString path = designPath_;
+    if (askForName || path.isEmpty()) {
+        QString start = designPath_;
+        if (start.isEmpty() && !recentDesigns().isEmpty())
+            start = QFileInfo(recentDesigns().first()).absolutePath();
+        path = askDesignPathToSave(over, start);
+        if (path.isEmpty()) return false;
+    }
+    return saveDesign(path);
+}
+
+void ScreenFlow::openDesignFromMenu(QWidget* over)
+{
+    QString start = designPath_;
+    if (start.isEmpty() && !recentDesigns().isEmpty()) start = recentDesigns().first();
+    const QString path = askDesignPathToOpen(over, start);
+    if (!path.isEmpty()) openDesign(path);
+}
+
+void ScreenFlow::saveReportFrom(QWidget* over)
+{
+    if (saveReport(over, record_, separator_)) unsaved_ = false;
+}
+
+void ScreenFlow::showHelp()
+{
+    if (!help_) {
+        help_ = new HelpWindow(designHelpRows());
+        if (QScreen* where = frontWindow() ? frontWindow()->screen() : nullptr)
+            help_->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, help_->size(),
+                                                   where->availableGeometry()));
+    }
+    help_->show();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) help_->raise();
+    help_->activateWindow();
+}
+
+}  // namespace otcalc

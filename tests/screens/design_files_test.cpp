@@ -1,0 +1,649 @@
+// Design files as the user meets them through the windows: reopening a design
+// replays the typing to the same record, a damaged file changes nothing, the
+// close box asks before unsaved work is lost, and the menu bar answers the
+// keyboard while the windows keep their client areas. Run under a comma and a
+// point locale.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <bit>
+#include <cstring>
+#include <memory>
+
+#include "flow_fixture.h"
+#include "report/design_file.h"
+#include "screens/design_menu.h"
+#include "screens/help_rows.h"
+#include "screens/help_window.h"
+#include "screens/input_screen.h"
+#include "screens/transformer_screen.h"
+
+using otcalc::DesignFile;
+using otcalc::DesignRecord;
+using otcalc::FloatField;
+using otcalc::ModalAnswerer;
+using otcalc::testing::FlowFixture;
+
+namespace {
+
+using SaveAnswer = ModalAnswerer::SaveAnswer;
+
+// Every field of the record as its bits: two records compare equal only when
+// every value is the same 32-bit pattern.
+QStringList recordBits(const DesignRecord& record)
+{
+    QStringList bits;
+    for (const FloatField& field : otcalc::kFloatFields)
+        bits << QStringLiteral("%1=%2")
+                    .arg(QLatin1String(field.name.data(), field.name.size()))
+                    .arg(std::bit_cast<quint32>(record.*field.member), 8, 16, QLatin1Char('0'));
+    bits << QStringLiteral("Ntubes=%1").arg(record.Ntubes);
+    return bits;
+}
+
+QStringList boxTexts(FlowFixture& f, const char* window, int count)
+{
+    QStringList texts;
+    for (int n = 1; n <= count; ++n) texts << f.text(window, qPrintable(QStringLiteral("Text%1").arg(n)));
+    return texts;
+}
+
+// "Рассчитать", and "Дальше" on the dissipation notice if it comes up.
+void calculateStage(FlowFixture& f)
+{
+    f.click("Form2", "Command1");
+    if (f.visible("Form3")) f.click("Form3", "Command2");
+    QVERIFY(f.visible("Form4"));
+}
+
+// "Дальше" on the transformer screen, and "O'K" on the core notice if it
+// comes up.
+void checkCore(FlowFixture& f)
+{
+    f.click("Form4", "Command1");
+    if (f.visible("Form5")) f.click("Form5", "Command1");
+    QVERIFY(f.visible("Form4"));
+}
+
+QString examplePath(const char* name)
+{
+    return QStringLiteral(OTCALC_EXAMPLES "/") + QLatin1String(name);
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QString messageText(const QString& title, const QString& text)
+{
+    return QStringLiteral("message %1 %2").arg(otcalc::scriptQuoted(title), otcalc::scriptQuoted(text));
+}
+
+const QString kQuestion = QStringLiteral("question \"Выход\" \"Сохранить проект перед выходом?\" -> %1");
+
+}  // namespace
+
+Q_DECLARE_METATYPE(DesignFile)
+
+class DesignFilesTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+
+    QString tempPath(const QString& name) const { return dir_.filePath(name); }
+
+private slots:
+    void initTestCase()
+    {
+        // The recent designs go to a settings file of this run's own, so that
+        // two runs at once (one per locale) do not share it.
+        QVERIFY(dir_.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.filePath(QStringLiteral("settings")));
+    }
+
+    void init()
+    {
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("otcalc"),
+                  QStringLiteral("otcalc"))
+            .clear();
+    }
+
+    // A design typed by hand, the same design opened from its file, and the
+    // design saved from the transformer screen (inputs written back from
+    // the record) and opened again all calculate to the same record bits.
+    void reopenedDesignRecalculatesToTheSameBits_data()
+    {
+        QTest::addColumn<DesignFile>("design");
+        const auto example = [](const char* name) {
+            const auto loaded = otcalc::loadDesignFile(examplePath(name));
+            return std::get<otcalc::LoadedDesign>(loaded).design;
+        };
+        QTest::newRow("the tour's 6П3С") << example("6p3s-tour.otcalc");
+        QTest::newRow("two 6П14П per arm") << example("6p14p-two-per-arm.otcalc");
+
+        // Texts that read to the values of the tour through the reading
+        // rules rather than literally: blanks, a trailing point, leading
+        // zeros, trailing letters, a count that rounds, and values whose
+        // nearest float is not the decimal typed.
+        DesignFile odd = example("6p3s-tour.otcalc");
+        odd.setInputText(1, QStringLiteral(" 230.0"));
+        odd.setInputText(2, QStringLiteral("30."));
+        odd.setInputText(3, QStringLiteral("0120"));
+        odd.setInputText(4, QStringLiteral("100 mA"));
+        odd.setInputText(7, QStringLiteral("36 0"));
+        odd.setInputText(10, QStringLiteral("1.4"));
+        odd.setInputText(11, QStringLiteral("18.7"));
+        odd.setInputText(14, QStringLiteral("0.1"));
+        odd.setInputText(16, QStringLiteral("225.3"));
+        odd.setTransformerText(1, QStringLiteral("12.1"));
+        odd.setTransformerText(4, QStringLiteral("0.33"));
+        QTest::newRow("odd texts") << odd;
+    }
+
+    void reopenedDesignRecalculatesToTheSameBits()
+    {
+        QFETCH(DesignFile, design);
+        const QString original = tempPath(QStringLiteral("original.otcalc"));
+        QVERIFY(!otcalc::saveDesignFile(original, design));
+
+        QStringList typed;
+        {
+            FlowFixture f;
+            f.click("Form1", "Press");
+            for (int n = 1; n <= otcalc::kInputBoxCount; ++n) {
+                if (const auto text = design.inputText(n))
+                    f.type("Form2", qPrintable(QStringLiteral("Text%1").arg(n)), *text);
+            }
+            calculateStage(f);
+            for (int n = 1; n <= otcalc::kTransformerBoxCount; ++n) {
+                if (const auto text = design.transformerText(n))
+                    f.type("Form4", qPrintable(QStringLiteral("Text%1").arg(n)), *text);
+            }
+            checkCore(f);
+            typed = recordBits(f.record);
+            QVERIFY(f.takeMessages().isEmpty());
+        }
+
+        const QString resaved = tempPath(QStringLiteral("resaved.otcalc"));
+        {
+            FlowFixture f;
+            f.click("Form1", "Press");
+            QVERIFY(f.flow->openDesign(original));
+            QCOMPARE(f.text("Form2", "Text1"), *design.inputText(1));
+            QVERIFY(!f.flow->hasUnsavedWork());
+            calculateStage(f);
+            QCOMPARE(f.text("Form4", "Text1"), *design.transformerText(1));  // filled after the first pass
+            checkCore(f);
+            QCOMPARE(recordBits(f.record), typed);
+            // The input screen is gone: its texts come from the record now.
+            QCOMPARE(f.window("Form2"), nullptr);
+            QVERIFY(f.flow->saveDesign(resaved));
+            QVERIFY(f.takeMessages().isEmpty());
+        }
+        {
+            FlowFixture f;
+            f.click("Form1", "Press");
+            QVERIFY(f.flow->openDesign(resaved));
+            calculateStage(f);
+            checkCore(f);
+            QCOMPARE(recordBits(f.record), typed);
+            QVERIFY(f.takeMessages().isEmpty());
+        }
+    }
+
+    // Opening a design on the transformer screen loads the input screen anew
+    // with the design's texts and fills the transformer boxes at once.
+    void openingOnTheTransformerScreen()
+    {
+        FlowFixture f;
+        f.click("Form1", "Press");
+        QVERIFY(f.flow->openDesign(examplePath("6p14p-two-per-arm.otcalc")));
+        calculateStage(f);
+        QCOMPARE(f.window("Form2"), nullptr);
+        f.type("Form4", "Text1", QStringLiteral("99"));
+        QVERIFY(f.flow->hasUnsavedWork());
+
+        QVERIFY(f.flow->openDesign(examplePath("6p3s-tour.otcalc")));
+        QVERIFY(f.visible("Form2"));
+        QVERIFY(f.visible("Form4"));
+        QCOMPARE(f.flow->frontWindow(), f.window("Form2"));
+        QCOMPARE(f.text("Form2", "Text1"), QStringLiteral("230"));
+        QCOMPARE(f.text("Form2", "Text12"), QStringLiteral("8"));
+        QCOMPARE(f.text("Form4", "Text1"), QStringLiteral("12.15"));
+        QCOMPARE(f.record.S, 12.15f);
+        QCOMPARE(f.record.Iam, 230.0f);
+        QVERIFY(!f.flow->hasUnsavedWork());
+        QVERIFY(f.takeMessages().isEmpty());
+    }
+
+    void damagedFileChangesNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");  // none: no such file; "/": a folder
+        QTest::addColumn<QStringList>("says");
+
+        QTest::newRow("missing") << "missing.otcalc" << QByteArray() << QStringList{"не найден"};
+        QTest::newRow("a folder") << "folder.otcalc" << QByteArray("/") << QStringList{"это папка"};
+        QTest::newRow("too large") << "large.otcalc"
+                                   << QByteArray("otcalc-design 1\n").append(QByteArray(1024 * 1024, '#'))
+                                   << QStringList{"слишком велик", "1048576"};
+        QTest::newRow("newer version") << "newer.otcalc" << QByteArray("otcalc-design 2\ninput.Iam = \"1\"\n")
+                                       << QStringList{"более новой версией", "версия формата 2"};
+        QTest::newRow("no header") << "plain.otcalc" << QByteArray("input.Iam = \"1\"\n")
+                                   << QStringList{"Строка 1", "нет заголовка"};
+        QTest::newRow("value without quotes")
+            << "bare.otcalc" << QByteArray("otcalc-design 1\ninput.Iam = \"1\"\ninput.Ia0 = 5\n")
+            << QStringList{"Строка 3", "input.Ia0"};
+        QTest::newRow("repeated key")
+            << "twice.otcalc" << QByteArray("otcalc-design 1\ninput.Iam = \"1\"\n\ninput.Iam = \"2\"\n")
+            << QStringList{"Строка 4", "input.Iam", "строке 2"};
+        QTest::newRow("not UTF-8") << "latin1.otcalc"
+                                   << QByteArray(
+                                          "otcalc-design 1\ncomment = \"caf\xe9\"\ninput.Iam = \"1\"\n")
+                                   << QStringList{"Строка 2", "UTF-8"};
+    }
+
+    void damagedFileChangesNothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, says);
+        const QString path = tempPath(name);
+        if (bytes == "/")
+            QVERIFY(QDir().mkpath(path));
+        else if (!bytes.isEmpty())
+            QVERIFY(writeBytes(path, bytes));
+
+        FlowFixture f;
+        f.click("Form1", "Press");
+        f.type("Form2", "Text1", QStringLiteral("200"));
+        f.type("Form2", "Text11", QStringLiteral("12"));
+        const QStringList record = recordBits(f.record);
+        const QStringList texts = boxTexts(f, "Form2", otcalc::kInputBoxCount);
+
+        QVERIFY(!f.flow->openDesign(path));
+        const QStringList messages = f.takeMessages();
+        QCOMPARE(messages.size(), 1);
+        const QString prefix = messageText(QStringLiteral("Открытие проекта"),
+                                           QStringLiteral("Не удалось открыть проект\n%1\n").arg(path));
+        QVERIFY2(messages[0].startsWith(prefix.chopped(1)), qPrintable(messages[0]));
+        for (const QString& part : says)
+            QVERIFY2(messages[0].contains(part), qPrintable(messages[0] + QStringLiteral(" / ") + part));
+
+        QCOMPARE(recordBits(f.record), record);
+        QCOMPARE(boxTexts(f, "Form2", otcalc::kInputBoxCount), texts);
+        QCOMPARE(f.window("Form4"), nullptr);
+        QVERIFY(f.flow->hasUnsavedWork());
+        QVERIFY(f.flow->designPath().isEmpty());
+        QVERIFY(otcalc::recentDesigns().isEmpty());
+    }
+
+    void unknownKeyIsANote()
+    {
+        const QString path = tempPath(QStringLiteral("later.otcalc"));
+        QVERIFY(writeBytes(path, "otcalc-design 1\ninput.Iam = \"230\"\ncore.grade = \"Э320\"\n"));
+        FlowFixture f;
+        f.click("Form1", "Press");
+        QVERIFY(f.flow->openDesign(path));
+        QCOMPARE(f.takeMessages(),
+                 QStringList{
+                     messageText(QStringLiteral("Открытие проекта"),
+                                 QStringLiteral("Проект открыт:\n%1\nНеизвестный ключ «core.grade» в строке "
+                                                "3 пропущен.")
+                                     .arg(path))});
+        QCOMPARE(f.text("Form2", "Text1"), QStringLiteral("230"));
+        QCOMPARE(f.record.Iam, 230.0f);
+        QCOMPARE(otcalc::recentDesigns(), QStringList{path});
+    }
+
+    // A design named on the command line waits for the start screen's "OK".
+    void designFromTheCommandLine()
+    {
+        FlowFixture f;
+        f.flow->openDesignAfterStart(examplePath("6p14p-two-per-arm.otcalc"));
+        QVERIFY(f.visible("Form1"));
+        QCOMPARE(f.window("Form2"), nullptr);
+        f.click("Form1", "Press");
+        QCOMPARE(f.text("Form2", "Text10"), QStringLiteral("2"));
+        QCOMPARE(f.record.Ntubes, std::int16_t(2));
+        QCOMPARE(f.record.Ua0, 300.0f);
+        QVERIFY(f.takeMessages().isEmpty());
+    }
+
+    // The last five designs, newest first, each once.
+    void recentDesigns()
+    {
+        for (int n = 1; n <= 7; ++n) otcalc::rememberDesign(tempPath(QStringLiteral("d%1.otcalc").arg(n)));
+        otcalc::rememberDesign(tempPath(QStringLiteral("d4.otcalc")));
+        QStringList expected;
+        for (int n : {4, 7, 6, 5, 3}) expected << tempPath(QStringLiteral("d%1.otcalc").arg(n));
+        QCOMPARE(otcalc::recentDesigns(), expected);
+
+        // The menu lists them and opens the one chosen.
+        const QString path = tempPath(QStringLiteral("d3.otcalc"));
+        QVERIFY(QFile::copy(examplePath("6p3s-tour.otcalc"), path));
+        FlowFixture f;
+        f.click("Form1", "Press");
+        auto* file = f.window("Form2")->findChild<QMenu*>(QStringLiteral("fileMenu"));
+        auto* recent = f.window("Form2")->findChild<QMenu*>(QStringLiteral("recentMenu"));
+        emit file->aboutToShow();
+        const QList<QAction*> items = recent->actions();
+        QCOMPARE(items.size(), 5);
+        QCOMPARE(items[4]->text(), QStringLiteral("&5 d3.otcalc"));
+        items[4]->trigger();
+        QCOMPARE(f.text("Form2", "Text1"), QStringLiteral("230"));
+        QCOMPARE(otcalc::recentDesigns().first(), path);
+        QVERIFY(f.takeMessages().isEmpty());
+    }
+
+    void aboutNamesVersionAndLicence()
+    {
+        FlowFixture f;
+        f.click("Form1", "Press");
+        f.window("Form2")->findChild<QAction*>(QStringLiteral("showAbout"))->trigger();
+        const QStringList messages = f.takeMessages();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].startsWith(u"message \"О программе\" \"<p><b>otcalc</b> "),
+                 qPrintable(messages[0]));
+        QVERIFY2(messages[0].contains(u"MIT"), qPrintable(messages[0]));
+    }
+
+    // The close box of a window that ends the program, with each answer to
+    // the question, and the cases that ask nothing.
+    void closeBoxQuestion_data()
+    {
+        QTest::addColumn<QString>("before");  // what happens before the close box
+        QTest::addColumn<QString>("closed");
+        QTest::addColumn<QString>("answer");      // "" when no question is expected
+        QTest::addColumn<QString>("fileAnswer");  // the save dialog's answer, if it comes
+        QTest::addColumn<bool>("ends");
+        QTest::addColumn<bool>("saved");
+
+        QTest::newRow("typed, discard") << "type"
+                                        << "Form2"
+                                        << "discard"
+                                        << "" << true << false;
+        QTest::newRow("typed, save") << "type"
+                                     << "Form2"
+                                     << "save"
+                                     << "saved.otcalc" << true << true;
+        QTest::newRow("typed, save, dialog cancelled") << "type"
+                                                       << "Form2"
+                                                       << "save"
+                                                       << "cancel" << false << false;
+        QTest::newRow("typed, save into no folder") << "type"
+                                                    << "Form2"
+                                                    << "save"
+                                                    << "no/such/folder/x.otcalc" << false << false;
+        QTest::newRow("typed, cancel") << "type"
+                                       << "Form2"
+                                       << "cancel"
+                                       << "" << false << false;
+        QTest::newRow("nothing typed") << ""
+                                       << "Form2"
+                                       << ""
+                                       << "" << true << false;
+        QTest::newRow("saved design") << "save design"
+                                      << "Form2"
+                                      << ""
+                                      << "" << true << true;
+        QTest::newRow("typed after saving") << "save design, type"
+                                            << "Form2"
+                                            << "discard"
+                                            << "" << true << true;
+        QTest::newRow("results, transformer screen, discard") << "calculate"
+                                                              << "Form4"
+                                                              << "discard"
+                                                              << "" << true << false;
+        QTest::newRow("results, transformer screen, cancel") << "calculate"
+                                                             << "Form4"
+                                                             << "cancel"
+                                                             << "" << false << false;
+        QTest::newRow("report saved") << "calculate, report"
+                                      << "Form4"
+                                      << ""
+                                      << "" << true << false;
+    }
+
+    void closeBoxQuestion()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, closed);
+        QFETCH(QString, answer);
+        QFETCH(QString, fileAnswer);
+        QFETCH(bool, ends);
+        QFETCH(bool, saved);
+        QTemporaryDir work;
+        const QString designPath = work.filePath(QStringLiteral("saved.otcalc"));
+
+        FlowFixture f;
+        f.click("Form1", "Press");
+        if (before.startsWith(u"save design")) {
+            f.type("Form2", "Text1", QStringLiteral("200"));
+            QVERIFY(f.flow->saveDesign(designPath));
+        }
+        if (before.contains(u"type")) f.type("Form2", "Text1", QStringLiteral("210"));
+        if (before.startsWith(u"calculate")) {
+            QVERIFY(f.flow->openDesign(examplePath("6p3s-tour.otcalc")));
+            calculateStage(f);
+        }
+        if (before.endsWith(u"report")) {
+            f.watcher.answerFileDialog(work.filePath(QStringLiteral("report.txt")));
+            f.watcher.answerQuestion(true);  // create the new file
+            f.window("Form4")->findChild<QAction*>(QStringLiteral("saveReport"))->trigger();
+            QVERIFY(QFile::exists(work.filePath(QStringLiteral("report.txt"))));
+        }
+        f.takeMessages();
+        QCOMPARE(f.flow->hasUnsavedWork(), !answer.isEmpty());
+
+        if (answer == u"save")
+            f.watcher.answerSaveQuestion(SaveAnswer::Save);
+        else if (answer == u"discard")
+            f.watcher.answerSaveQuestion(SaveAnswer::Discard);
+        else if (answer == u"cancel")
+            f.watcher.answerSaveQuestion(SaveAnswer::Cancel);
+        if (fileAnswer == u"cancel")
+            f.watcher.cancelFileDialog();
+        else if (!fileAnswer.isEmpty())
+            f.watcher.answerFileDialog(work.filePath(fileAnswer));
+        const QStringList texts = boxTexts(f, "Form2", otcalc::kInputBoxCount);
+
+        f.window(qPrintable(closed))->close();
+
+        QCOMPARE(f.ended->count(), ends ? 1 : 0);
+        QCOMPARE(QFile::exists(designPath), saved);
+        const QStringList messages = f.takeMessages();
+        if (answer.isEmpty()) {
+            QCOMPARE(messages, QStringList{});
+        } else {
+            QVERIFY2(!messages.isEmpty(), qPrintable(answer));
+            QCOMPARE(messages[0], kQuestion.arg(answer));
+        }
+        QVERIFY(!f.watcher.sawUnexpected());
+        if (!ends) {
+            // Everything stays as it was: the window, its texts, the work.
+            QVERIFY(f.visible(qPrintable(closed)));
+            QCOMPARE(boxTexts(f, "Form2", otcalc::kInputBoxCount), texts);
+            QVERIFY(f.flow->hasUnsavedWork());
+        }
+        if (saved && answer == u"save") {
+            const auto loaded = otcalc::loadDesignFile(designPath);
+            QCOMPARE(std::get<otcalc::LoadedDesign>(loaded).design.inputText(1), QStringLiteral("210"));
+        }
+    }
+
+    // "Выход", the button and the menu item, ends at once with unsaved work.
+    void exitAsksNothing_data()
+    {
+        QTest::addColumn<bool>("fromMenu");
+        QTest::newRow("button") << false;
+        QTest::newRow("menu") << true;
+    }
+
+    void exitAsksNothing()
+    {
+        QFETCH(bool, fromMenu);
+        FlowFixture f;
+        f.click("Form1", "Press");
+        QVERIFY(f.flow->openDesign(examplePath("6p3s-tour.otcalc")));
+        calculateStage(f);
+        QVERIFY(f.flow->hasUnsavedWork());
+        if (fromMenu)
+            f.window("Form4")->findChild<QAction*>(QStringLiteral("exitProgram"))->trigger();
+        else
+            f.click("Form4", "Command2");
+        QCOMPARE(f.ended->count(), 1);
+        QVERIFY(f.takeMessages().isEmpty());
+    }
+
+    // The menu bar sits above the client area: the client area keeps the
+    // window's size, and every control its place and the tab order.
+    void menuBarLeavesTheClientAreaAlone_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("input screen") << "Form2";
+        QTest::newRow("transformer screen") << "Form4";
+    }
+
+    void menuBarLeavesTheClientAreaAlone()
+    {
+        QFETCH(QString, window);
+        DesignRecord spare;
+        std::unique_ptr<QWidget> alone;
+        if (window == u"Form2")
+            alone = std::make_unique<otcalc::InputScreen>(spare);
+        else
+            alone = std::make_unique<otcalc::TransformerScreen>(spare);
+
+        FlowFixture f;
+        f.click("Form1", "Press");
+        if (window == u"Form4") {
+            QVERIFY(f.flow->openDesign(examplePath("6p3s-tour.otcalc")));
+            calculateStage(f);
+        }
+        QWidget* form = f.window(qPrintable(window));
+        auto* bar = form->findChild<QMenuBar*>(QStringLiteral("menuBar"));
+        auto* client = form->findChild<QWidget*>(QStringLiteral("clientArea"));
+        QVERIFY(bar && client);
+        QCOMPARE(client->size(), alone->size());
+        QCOMPARE(client->pos(), QPoint(0, bar->height()));
+        QCOMPARE(form->size(), alone->size() + QSize(0, bar->height()));
+        QCOMPARE(form->minimumSize(), form->maximumSize());
+
+        int compared = 0;
+        for (QWidget* control : alone->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (control->objectName().isEmpty()) continue;
+            QWidget* moved = client->findChild<QWidget*>(control->objectName(), Qt::FindDirectChildrenOnly);
+            QVERIFY2(moved, qPrintable(control->objectName()));
+            QCOMPARE(moved->geometry(), control->geometry());
+            QCOMPARE(moved->font(), control->font());
+            ++compared;
+        }
+        QVERIFY(compared > 10);
+
+        // Tab from the opening control visits the same controls in order.
+        const auto tabOrder = [](QWidget* first) {
+            QStringList names;
+            QWidget* w = first;
+            do {
+                if ((w->focusPolicy() & Qt::TabFocus) && !w->objectName().isEmpty()) names << w->objectName();
+                w = w->nextInFocusChain();
+            } while (w != first);
+            return names;
+        };
+        const QString first = QStringLiteral("Text1");
+        QCOMPARE(tabOrder(client->findChild<QWidget*>(first)), tabOrder(alone->findChild<QWidget*>(first)));
+    }
+
+    // The menus by keyboard: the shortcuts, and Alt with the underlined
+    // letter, the arrows and Enter.
+    void menusByKeyboard()
+    {
+        QTemporaryDir work;
+        const QString first = work.filePath(QStringLiteral("first.otcalc"));
+        const QString second = work.filePath(QStringLiteral("second"));
+        FlowFixture f;
+        f.click("Form1", "Press");
+        QWidget* form = f.window("Form2");
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        f.type("Form2", "Text1", QStringLiteral("200"));
+
+        // Ctrl+S without a file asks for one; then it saves there at once.
+        f.watcher.answerFileDialog(first);
+        QTest::keyClick(f.box("Form2", "Text1"), Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(QFile::exists(first));
+        QCOMPARE(f.flow->designPath(), first);
+        // Back in the window after the dialog.
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        f.type("Form2", "Text1", QStringLiteral("201"));
+        QTest::keyClick(f.box("Form2", "Text1"), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(std::get<otcalc::LoadedDesign>(otcalc::loadDesignFile(first))
+                     .design.inputText(1)
+                     .value_or(QString()),
+                 QStringLiteral("201"));
+
+        // Alt+Ф, two down to «Сохранить проект как…», Enter: the name gets
+        // its suffix.
+        f.watcher.answerFileDialog(second);
+        QTest::sendKeyEvent(QTest::Click, form, Qt::Key(0x0424), QStringLiteral("ф"), Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QMenu* file = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(file);
+        QCOMPARE(file->objectName(), QStringLiteral("fileMenu"));
+        QTest::keyClick(file, Qt::Key_Down);
+        QTest::keyClick(file, Qt::Key_Down);
+        QTest::keyClick(file, Qt::Key_Return);
+        QTRY_VERIFY(QFile::exists(second + QStringLiteral(".otcalc")));
+        QCOMPARE(otcalc::recentDesigns(), (QStringList{second + QStringLiteral(".otcalc"), first}));
+
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+
+        // Ctrl+O opens the tour's design.
+        f.watcher.answerFileDialog(examplePath("6p3s-tour.otcalc"));
+        QTest::keyClick(f.box("Form2", "Text2"), Qt::Key_O, Qt::ControlModifier);
+        QTRY_COMPARE(f.text("Form2", "Text1"), QStringLiteral("230"));
+
+        // F1 shows the symbols; Alt+С, Enter shows them too.
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QTest::keyClick(f.box("Form2", "Text2"), Qt::Key_F1);
+        otcalc::HelpWindow* help = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == u"HelpWindow") help = qobject_cast<otcalc::HelpWindow*>(top);
+        QVERIFY(help && help->isVisible());
+        auto* table = help->findChild<QTableWidget*>(QStringLiteral("symbols"));
+        QCOMPARE(table->rowCount(), otcalc::designHelpRows().size());
+        QVERIFY(help->findChild<QLabel*>(QStringLiteral("decimalRule"))->text().contains(u"точкой"));
+        help->hide();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QTest::sendKeyEvent(QTest::Click, form, Qt::Key(0x0421), QStringLiteral("с"), Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QCOMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("helpMenu"));
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+        QTRY_VERIFY(help->isVisible());
+
+        const QStringList seen = f.takeMessages();
+        QCOMPARE(seen, (QStringList{QStringLiteral("file %1").arg(otcalc::scriptQuoted(first)),
+                                    QStringLiteral("file %1").arg(otcalc::scriptQuoted(second)),
+                                    QStringLiteral("file %1").arg(
+                                        otcalc::scriptQuoted(examplePath("6p3s-tour.otcalc")))}));
+        QVERIFY(!f.watcher.sawUnexpected());
+    }
+};
+
+QTEST_MAIN(DesignFilesTest)
+#include "design_files_test.moc"
