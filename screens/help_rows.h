@@ -8,7 +8,7 @@ namespace otcalc {
 
 // The rows of the help window: every input of the input and transformer
 // screens, then every result the transformer screen shows, in the order of
-// the windows. A stand-in until the texts are shared with the tooltips.
+// the windows, with the same texts as their tooltips.
 QList<HelpRow> designHelpRows();
 
 }  // namespace otcalc
