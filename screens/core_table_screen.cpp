@@ -2,7 +2,9 @@
 
 #include "pictures/core_table_picture.h"
 
+#include <QKeySequence>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace otcalc {
 
@@ -20,6 +22,16 @@ CoreTableScreen::CoreTableScreen(QWidget* parent) : FormWindow(Placement::WhereT
     hide_->setObjectName(QStringLiteral("Command1"));
     hide_->setGeometry(215, 672, 131, 40);
     setOpeningFocus(hide_);
+
+    // The keys of the pick work wherever the focus is in the window; Space
+    // still presses the button.
+    const auto key = [this](QKeyCombination combination, auto action) {
+        connect(new QShortcut(QKeySequence(combination), this), &QShortcut::activated, table_, action);
+    };
+    key(QKeyCombination(Qt::Key_Up), [this] { table_->moveSelection(-1); });
+    key(QKeyCombination(Qt::Key_Down), [this] { table_->moveSelection(+1); });
+    key(QKeyCombination(Qt::Key_Return), [this] { table_->activateSelection(); });
+    key(QKeyCombination(Qt::Key_Enter), [this] { table_->activateSelection(); });
 }
 
 }  // namespace otcalc
