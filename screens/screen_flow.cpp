@@ -356,6 +356,8 @@ void ScreenFlow::end()
         if (QWidget* window = loadedWindow(name))
             window->hide();
     }
+    if (winding_)
+        winding_->hide();
     emit ended();
 }
 

@@ -51,7 +51,7 @@ QString indexed(const char* stem, std::size_t i, const char* leaf)
 }  // namespace
 
 WindingWindow::WindingWindow(const DesignRecord& record, const QString& decimalSeparator, QWidget* parent)
-    : FormWindow(Placement::WhereTheSystemPuts, parent), record_(record), separator_(decimalSeparator)
+    : FormWindow(Placement::CentredOnScreen, parent), record_(record), separator_(decimalSeparator)
 {
     setObjectName(QStringLiteral("FormWinding"));
     setWindowTitle(tr("Намотка"));
@@ -132,6 +132,8 @@ void WindingWindow::buildWirePage(QWidget* page)
         w.nearest = valueLabel(qPrintable(indexed("wire", i, "Nearest")));
         w.overall = valueLabel(qPrintable(indexed("wire", i, "Overall")));
         w.awg = valueLabel(qPrintable(indexed("wire", i, "Awg")));
+        w.awg->setMinimumWidth(w.awg->fontMetrics().horizontalAdvance(QStringLiteral("AWG 00 (0,000 мм)")) +
+                               8);
         w.choice = new QComboBox;
         w.choice->setObjectName(indexed("wire", i, "Choice"));
         w.choice->addItem(tr("ближайший"), -1);
@@ -665,7 +667,9 @@ QStringList WindingWindow::reportLines() const
             lines << tr("  катушка %1 мм, заполнение %2 %")
                          .arg(number(plan->buildUp, 2), number(plan->fillPercent, 1));
         }
-        lines << tr("  итог: %1 %2").arg(verdictText(), marginText()).trimmed();
+        const QString margin = marginText();
+        lines << (margin.isEmpty() ? tr("  итог: %1").arg(verdictText())
+                                   : tr("  итог: %1, %2").arg(verdictText(), margin));
     }
     lines << QString();
     lines << tr("Частотная характеристика на низких частотах");

@@ -98,7 +98,10 @@ QString ResponsePlot::number(double value, int decimals) const
         while (text.endsWith(u'0')) text.chop(1);
         if (text.endsWith(u'.')) text.chop(1);
     }
-    return text.replace(u'.', separator_);
+    text.replace(u'.', separator_);
+    // A typographic minus, as in the mark.
+    if (text.startsWith(u'-')) text.replace(0, 1, QChar(0x2212));
+    return text;
 }
 
 void ResponsePlot::render(QPainter& p, QSizeF size) const

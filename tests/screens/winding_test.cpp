@@ -369,7 +369,7 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(file.readAll());
         QVERIFY(text.startsWith(QStringLiteral("Намотка выходного трансформатора\n")));
-        QVERIFY(text.contains(QStringLiteral("итог: помещается")));
+        QVERIFY(text.contains(QStringLiteral("итог: помещается, запас ")));
         QVERIFY(text.contains(QStringLiteral("W1/2 = 797")));
         QVERIFY(!f.watcher.sawUnexpected());
     }
