@@ -3,6 +3,7 @@
 #include "app/png_writer.h"
 #include "engine/design_record.h"
 #include "app/modal_answerer.h"
+#include "screens/pictures/core_table_picture.h"
 #include "screens/screen_flow.h"
 
 #include <QApplication>
@@ -130,6 +131,20 @@ void clickButton(QWidget* button)
     QApplication::sendEvent(button, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(button, &release);
+}
+
+// A left double-click at `at` in `widget`, as the mouse sends it: press,
+// release, double-click, release.
+void doubleClick(QWidget* widget, QPointF at)
+{
+    const QPointF global = widget->mapToGlobal(at);
+    const QEvent::Type types[] = {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                  QEvent::MouseButtonRelease};
+    for (QEvent::Type type : types) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, global, Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(widget, &event);
+    }
 }
 
 }  // namespace
@@ -322,6 +337,21 @@ std::optional<QString> ScriptRunner::run(const QString& line)
         } else {
             return QStringLiteral("shot writes .png or .svg, not %1").arg(w[2]);
         }
+        return std::nullopt;
+    }
+    if (command == QLatin1String("pick-core")) {
+        // A double-click on row ROW (1 to 30) of the open core table.
+        if (auto bad = arguments(1, false))
+            return bad;
+        QWidget* window = visibleWindow(QStringLiteral("Form6"), reason);
+        if (!window)
+            return reason;
+        auto* table = window->findChild<CoreTablePicture*>();
+        bool isNumber = false;
+        const int row = w[1].toInt(&isNumber);
+        if (!table || !isNumber || row < 1 || row > int(CoreTablePicture::rows().size()))
+            return QStringLiteral("pick-core takes a row from 1 to %1").arg(CoreTablePicture::rows().size());
+        doubleClick(table, table->rowRect(row - 1).center());
         return std::nullopt;
     }
     if (command == QLatin1String("dump")) {

@@ -2,7 +2,9 @@
 
 #include "pictures/core_table_picture.h"
 
+#include <QKeySequence>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace otcalc {
 
@@ -22,6 +24,31 @@ CoreTableScreen::CoreTableScreen(QWidget* parent) : FormWindow(Placement::WhereT
     setOpeningFocus(hide_);
     setEscapeButton(hide_);
     setOwned();
+
+    // The keys of the pick work wherever the focus is in the window; Space
+    // still presses the button.
+    const auto key = [this](QKeyCombination combination, auto action) {
+        connect(new QShortcut(QKeySequence(combination), this), &QShortcut::activated, table_, action);
+    };
+    // Moving through the rows takes the focus to the table, so that Enter
+    // then picks the row; the table is not in the tab chain, and Tab takes
+    // the focus back to «Скрыть».
+    table_->setFocusPolicy(Qt::ClickFocus);
+    const auto move = [this](int step) {
+        table_->setFocus(Qt::OtherFocusReason);
+        table_->moveSelection(step);
+    };
+    key(QKeyCombination(Qt::Key_Up), [move] { move(-1); });
+    key(QKeyCombination(Qt::Key_Down), [move] { move(+1); });
+    // Enter on the focused «Скрыть» presses it, as on every button.
+    const auto enter = [this] {
+        if (hide_->hasFocus())
+            hide_->click();
+        else
+            table_->activateSelection();
+    };
+    key(QKeyCombination(Qt::Key_Return), enter);
+    key(QKeyCombination(Qt::Key_Enter), enter);
 }
 
 }  // namespace otcalc

@@ -16,6 +16,9 @@ public:
     explicit CoreTableScreen(QWidget* parent = nullptr);
 
     QPushButton* hideButton() const { return hide_; }  // Command1 "Скрыть"
+    // Image1: a double-click on a row, or Enter on the row selected with Up
+    // and Down, picks that core (CoreTablePicture::rowActivated).
+    CoreTablePicture* table() const { return table_; }
 
 private:
     CoreTablePicture* table_;

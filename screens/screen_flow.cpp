@@ -5,18 +5,23 @@
 #include "design_menu.h"
 #include "dissipation_notice.h"
 #include "engine/calculations.h"
+#include "engine/core_catalogue.h"
+#include "engine/numeric_rules.h"
 #include "fault_message.h"
 #include "help_window.h"
 #include "input_screen.h"
 #include "report_saving.h"
 #include "start_screen.h"
+#include "pictures/core_table_picture.h"
 #include "transformer_screen.h"
+#include "winding_window.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QShortcut>
 #include <QWindow>
 
 namespace otcalc {
@@ -69,6 +74,7 @@ ScreenFlow::~ScreenFlow()
     delete coreNotice_;
     delete coreTable_;
     delete help_;
+    delete winding_;
 }
 
 QStringList ScreenFlow::windowNames()
@@ -247,15 +253,17 @@ Outcome ScreenFlow::prepareTransformerScreen()
         transformer_ = new TransformerScreen(record_);
         TransformerScreen* screen = transformer_;
         connect(screen->nextButton(), &QPushButton::clicked, this,
-                [this] { report(RunCoreCheck(context_), transformer_); });
+                [this] { afterCalculation(RunCoreCheck(context_), true); });
         connect(screen->exitButton(), &QPushButton::clicked, this, &ScreenFlow::end);
         connect(screen->showTableButton(), &QPushButton::clicked, this, &ScreenFlow::showCoreTable);
         connect(screen->recalcWindingsButton(), &QPushButton::clicked, this,
-                [this] { report(RunWindingsFromTurnsBox(context_), transformer_); });
+                [this] { afterCalculation(RunWindingsFromTurnsBox(context_), true); });
         connect(screen->saveButton(), &QPushButton::clicked, this, [this] { saveReportFrom(transformer_); });
         connect(screen->recalcButton(), &QPushButton::clicked, this,
-                [this] { report(RunRecalculation(context_), transformer_); });
+                [this] { afterCalculation(RunRecalculation(context_), std::nullopt); });
         connect(screen, &TransformerScreen::closeRequested, this, [this] { closeEnds(transformer_); });
+        connect(new QShortcut(QKeySequence(Qt::Key_F6), screen), &QShortcut::activated, this,
+                &ScreenFlow::showWindingWindow);
         installMenu(screen, true);
         trackEdits(screen);
 
@@ -270,12 +278,17 @@ Outcome ScreenFlow::prepareTransformerScreen()
             applyTransformerTexts(*pendingTransformerTexts_);
             pendingTransformerTexts_.reset();
         }
+        windingsComputed_ = false;
+        emit designChanged();
         return std::nullopt;
     }
     if (freshStageResults_) {
         // The pass rescales the stage results in place: once per fresh set.
         freshStageResults_ = false;
-        return RunTransformerFirstPass(context_);
+        const Outcome outcome = RunTransformerFirstPass(context_);
+        windingsComputed_ = false;
+        emit designChanged();
+        return outcome;
     }
     return std::nullopt;
 }
@@ -305,9 +318,64 @@ void ScreenFlow::showCoreTable()
         coreTable_ = new CoreTableScreen;
         connect(coreTable_->hideButton(), &QPushButton::clicked, this, &ScreenFlow::onHideTable);
         connect(coreTable_, &CoreTableScreen::closeRequested, this, &ScreenFlow::onHideTable);
+        connect(coreTable_->table(), &CoreTablePicture::rowActivated, this, &ScreenFlow::onCorePicked);
+        coreTable_->table()->setRequiredSection(record_.ScReq);
+        connect(this, &ScreenFlow::designChanged, coreTable_,
+                [this] { coreTable_->table()->setRequiredSection(record_.ScReq); });
     }
     tieTo(coreTable_, transformer_);
     bringUp(coreTable_);
+}
+
+WindingWindow* ScreenFlow::windingWindow()
+{
+    if (!winding_) {
+        winding_ = new WindingWindow(record_, separator_);
+        winding_->setChosenCore(chosenCore_);
+        winding_->refresh(windingsComputed_);
+        connect(this, &ScreenFlow::designChanged, winding_, [this] { winding_->refresh(windingsComputed_); });
+    }
+    return winding_;
+}
+
+void ScreenFlow::showWindingWindow()
+{
+    WindingWindow* window = windingWindow();
+    window->show();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        window->raise();
+    window->activateWindow();
+}
+
+void ScreenFlow::setChosenCore(const std::optional<ChosenCore>& core)
+{
+    chosenCore_ = core;
+    if (winding_)
+        winding_->setChosenCore(core);
+}
+
+QMap<QString, QString> ScreenFlow::windingDesignEntries()
+{
+    QMap<QString, QString> entries = windingWindow()->designEntries();
+    if (chosenCore_) {
+        entries.insert(QStringLiteral("core.type"), QString::fromStdString(chosenCore_->type));
+        entries.insert(QStringLiteral("core.b_mm"), QString::fromStdString(pointText(chosenCore_->b)));
+        entries.insert(QStringLiteral("core.h_mm"), QString::fromStdString(pointText(chosenCore_->h)));
+    }
+    return entries;
+}
+
+void ScreenFlow::applyWindingDesignEntries(const QMap<QString, QString>& entries)
+{
+    const auto type = entries.find(QStringLiteral("core.type"));
+    if (type != entries.end()) {
+        ChosenCore core{type.value().toStdString(),
+                        ParseNumber(entries.value(QStringLiteral("core.b_mm")).toStdString()),
+                        ParseNumber(entries.value(QStringLiteral("core.h_mm")).toStdString())};
+        setChosenCore(core);
+    }
+    // After the core: window boxes saved with the design win over its b × h.
+    windingWindow()->applyDesignEntries(entries);
 }
 
 void ScreenFlow::end()
@@ -321,6 +389,8 @@ void ScreenFlow::end()
     }
     if (help_)
         help_->hide();
+    if (winding_)
+        winding_->hide();
     emit ended();
 }
 
@@ -391,6 +461,30 @@ void ScreenFlow::onCoreNoticeOk()
 {
     coreNotice_->hide();
     report(showTransformerScreen(), transformer_);
+}
+
+void ScreenFlow::onCorePicked(int row)
+{
+    const auto cores = shellCores();
+    if (!transformer_ || row < 0 || std::size_t(row) >= cores.size())
+        return;
+    const ShellCore& core = cores[std::size_t(row)];
+    // An ordinary change of each box: the record follows as if typed.
+    const std::pair<const char*, double> boxes[] = {
+        {"Text1", core.section}, {"Text2", core.windowArea}, {"Text3", core.meanTurn}};
+    for (const auto& [name, value] : boxes) {
+        if (auto* box = transformer_->findChild<QLineEdit*>(QLatin1String(name)))
+            box->setText(QString::fromStdString(pointText(value)));
+    }
+    setChosenCore(ChosenCore{std::string(core.type), core.windowWidth, core.windowHeight});
+}
+
+void ScreenFlow::afterCalculation(const Outcome& outcome, std::optional<bool> windings)
+{
+    if (windings)
+        windingsComputed_ = !outcome && *windings;
+    report(outcome, transformer_);
+    emit designChanged();
 }
 
 void ScreenFlow::onHideTable()

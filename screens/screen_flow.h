@@ -4,8 +4,10 @@
 #include "engine/design_record.h"
 #include "engine/design_view.h"
 #include "report/design_file.h"
+#include "winding_sheet.h"
 
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -26,6 +28,7 @@ class CoreNotice;
 class CoreTableScreen;
 class FormWindow;
 class HelpWindow;
+class WindingWindow;
 
 // The six windows and how the user moves between them. A window is either
 // not loaded, loaded and hidden, or loaded and visible; showing a window that
@@ -85,9 +88,33 @@ public:
     Outcome moveToTransformerScreen() override;
     void showCoreNoticeAndHideTransformerScreen() override;
 
+    // «Намотка»: shows the winding window beside the others (F6 on the
+    // transformer screen does the same), creating it at the first use. It is
+    // not one of the six windows: it is not listed by windowNames() and does
+    // not take part in the stacking the dump reports.
+    void showWindingWindow();
+    // The winding window, created hidden when there is none yet.
+    WindingWindow* windingWindow();
+
+    // The core last picked from the table (none until a pick, or after
+    // setChosenCore(std::nullopt)); the winding window takes its window b × h.
+    std::optional<ChosenCore> chosenCore() const { return chosenCore_; }
+    void setChosenCore(const std::optional<ChosenCore>& core);
+
+    // The chosen core and the decisions of the winding window as design-file
+    // pairs: core.type, core.b_mm and core.h_mm (absent when no core was
+    // picked) and the winding.* keys of WindingWindow::designEntries(). Apply
+    // takes the same keys; absent keys change nothing.
+    QMap<QString, QString> windingDesignEntries();
+    void applyWindingDesignEntries(const QMap<QString, QString>& entries);
+
 signals:
     // The application has ended: every window is gone.
     void ended();
+    // A calculation on the transformer screen has run (the first pass, the
+    // core check, either recalculation), with or without a fault: what is
+    // drawn from the record should be drawn again.
+    void designChanged();
 
 private:
     // The four window operations.
@@ -138,6 +165,13 @@ private:
     void onInputClosed();
     void onCoreNoticeOk();
     void onHideTable();
+    void onCorePicked(int row);
+
+    // Shows the fault of a calculation on the transformer screen, if any,
+    // notes whether the windings in the record are the current design's
+    // (`windings`: the calculation computes them; none: it leaves them as
+    // they are) and tells the drawings to follow.
+    void afterCalculation(const Outcome& outcome, std::optional<bool> windings);
 
     DesignRecord& record_;
     CalcContext context_;
@@ -145,6 +179,9 @@ private:
     bool ended_ = false;
     // The stage has produced results that the first pass has not yet seen.
     bool freshStageResults_ = false;
+    // The record holds windings computed for the current first pass.
+    bool windingsComputed_ = false;
+    std::optional<ChosenCore> chosenCore_;
 
     // Design files: unsaved work, the file of the design, its comment, the
     // transformer texts waiting for that screen, and a design waiting for
@@ -166,6 +203,7 @@ private:
     QPointer<CoreNotice> coreNotice_;
     QPointer<CoreTableScreen> coreTable_;
     QPointer<HelpWindow> help_;
+    QPointer<WindingWindow> winding_;
 };
 
 }  // namespace otcalc

@@ -1,10 +1,12 @@
 #include "screens/pictures/core_table_picture.h"
 
+#include "engine/core_catalogue.h"
 #include "screens/pictures/canvas_drawing.h"
 
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -66,6 +68,25 @@ const QColor kText(24, 24, 24);
 const QColor kRule(120, 120, 120);
 const QColor kFrame(0, 0, 0);
 const QColor kGroupShade(238, 238, 238);
+// The marks of the pick: a thin bar in the left margin beside each row that
+// is large enough, a pale shade under the smallest of them, and an outline
+// round the row the keyboard has selected.
+const QColor kEnoughBar(40, 150, 60);
+const QColor kSmallestShade(214, 240, 214);
+const QColor kSelection(30, 90, 200);
+
+constexpr double kBodyTop = kTableTop + kHeadingHeight + kSubHeadingHeight;
+
+double rowHeight() {
+    return (kTableBottom - kBodyTop) / double(CoreTablePicture::rows().size());
+}
+
+// What the pick adds to the printed page.
+struct PickMarks {
+    double requiredSection;  // not positive: no marks
+    std::optional<int> highlighted;
+    std::optional<int> selected;
+};
 
 // The largest size, not above `largest` pixels, in which `text` wrapped at
 // word boundaries fits into `box`.
@@ -90,7 +111,7 @@ QString cellText(const CoreRow& row, int column) {
     return QString::fromUtf8(cells[column]);
 }
 
-void paintPage(QPainter& p) {
+void paintPage(QPainter& p, const PickMarks& marks) {
     const QRectF page(QPointF(0, 0), QSizeF(CoreTablePicture::kCanvas));
     p.fillRect(page, Qt::white);
     const double left = kMargin;
@@ -112,7 +133,7 @@ void paintPage(QPainter& p) {
     // Headings, all in one size: the largest in which every one of them fits.
     const double headTop = kTableTop;
     const double subTop = headTop + kHeadingHeight;
-    const double bodyTop = subTop + kSubHeadingHeight;
+    const double bodyTop = kBodyTop;
     const std::array<std::pair<QString, QRectF>, 6> headings{{
         {QCoreApplication::translate("otcalc::CoreTablePicture", "Тип сердечника¹)"), QRectF(x[0], headTop, x[1] - x[0], bodyTop - headTop)},
         {QCoreApplication::translate("otcalc::CoreTablePicture", "Активная площадь сечения, см²"), QRectF(x[1], headTop, x[2] - x[1], bodyTop - headTop)},
@@ -137,11 +158,19 @@ void paintPage(QPainter& p) {
 
     // Body: the rows of each plate size share a light shade on every other size.
     const auto rows = CoreTablePicture::rows();
-    const double rowHeight = (kTableBottom - bodyTop) / double(rows.size());
+    const double rowHeight = otcalc::rowHeight();
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const double top = bodyTop + rowHeight * double(r);
         if ((r / 3) % 2 == 1)
             p.fillRect(QRectF(left, top, right - left, rowHeight), kGroupShade);
+    }
+    if (marks.highlighted)
+        p.fillRect(QRectF(left, bodyTop + rowHeight * *marks.highlighted, right - left, rowHeight), kSmallestShade);
+    if (marks.requiredSection > 0.0) {
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            if (isSufficient(r, marks.requiredSection))
+                p.fillRect(QRectF(left - 7.0, bodyTop + rowHeight * double(r) + 2.0, 3.0, rowHeight - 4.0), kEnoughBar);
+        }
     }
     const QFont bodyFont = pictureFont(11);
     p.setFont(bodyFont);
@@ -172,6 +201,11 @@ void paintPage(QPainter& p) {
     p.drawLine(QPointF(left, bodyTop), QPointF(right, bodyTop));
     p.setPen(QPen(kFrame, 1.4));
     p.drawRect(QRectF(left, headTop, right - left, kTableBottom - headTop));
+
+    if (marks.selected) {
+        p.setPen(QPen(kSelection, 1.5));
+        p.drawRect(QRectF(left + 1.0, bodyTop + rowHeight * *marks.selected + 1.0, right - left - 2.0, rowHeight - 2.0));
+    }
 }
 
 }  // namespace
@@ -183,7 +217,70 @@ std::span<const CoreRow> CoreTablePicture::rows() {
 }
 
 void CoreTablePicture::paintCanvas(QPainter& p) const {
-    paintPage(p);
+    paintPage(p, {requiredSection_, highlighted_, selected_});
+}
+
+void CoreTablePicture::setRequiredSection(double requiredSection) {
+    requiredSection_ = requiredSection > 0.0 ? requiredSection : 0.0;
+    highlighted_.reset();
+    if (requiredSection_ > 0.0) {
+        if (const auto row = smallestSufficientCore(requiredSection_))
+            highlighted_ = static_cast<int>(*row);
+    }
+    selected_ = highlighted_;
+    update();
+}
+
+bool CoreTablePicture::isMarked(int row) const {
+    return requiredSection_ > 0.0 && row >= 0 && isSufficient(static_cast<std::size_t>(row), requiredSection_);
+}
+
+void CoreTablePicture::setSelectedRow(std::optional<int> row) {
+    if (row && (*row < 0 || *row >= int(rows().size())))
+        row.reset();
+    selected_ = row;
+    update();
+}
+
+void CoreTablePicture::moveSelection(int step) {
+    const int last = int(rows().size()) - 1;
+    if (!selected_)
+        setSelectedRow(highlighted_ ? *highlighted_ : 0);
+    else
+        setSelectedRow(std::clamp(*selected_ + step, 0, last));
+}
+
+void CoreTablePicture::activateSelection() {
+    if (selected_)
+        emit rowActivated(*selected_);
+}
+
+std::optional<int> CoreTablePicture::rowAt(QPointF point) const {
+    const double x = point.x() * kCanvas.width() / double(width());
+    const double y = point.y() * kCanvas.height() / double(height());
+    if (x < kMargin || x > kCanvas.width() - kMargin || y < kBodyTop || y >= kTableBottom)
+        return std::nullopt;
+    const int row = int((y - kBodyTop) / rowHeight());
+    if (row < 0 || row >= int(rows().size()))
+        return std::nullopt;
+    return row;
+}
+
+QRectF CoreTablePicture::rowRect(int row) const {
+    const double sx = width() / double(kCanvas.width());
+    const double sy = height() / double(kCanvas.height());
+    const QRectF canvasRect(kMargin, kBodyTop + rowHeight() * row, kCanvas.width() - 2 * kMargin, rowHeight());
+    return QRectF(canvasRect.x() * sx, canvasRect.y() * sy, canvasRect.width() * sx, canvasRect.height() * sy);
+}
+
+void CoreTablePicture::mouseDoubleClickEvent(QMouseEvent* event) {
+    const auto row = rowAt(event->position());
+    if (!row || event->button() != Qt::LeftButton) {
+        CanvasPicture::mouseDoubleClickEvent(event);
+        return;
+    }
+    setSelectedRow(row);
+    emit rowActivated(*row);
 }
 
 }  // namespace otcalc

@@ -2,8 +2,10 @@
 
 #include "screens/pictures/canvas_picture.h"
 
+#include <QRectF>
 #include <QSize>
 
+#include <optional>
 #include <span>
 
 namespace otcalc {
@@ -35,8 +37,40 @@ public:
     // The rows of the table, from the smallest core to the largest.
     static std::span<const CoreRow> rows();
 
+    // Marks in the left margin the rows whose section is at least
+    // `requiredSection` cm² and shades the smallest of them; a section that
+    // is not a positive number marks nothing. The selection moves to the
+    // shaded row.
+    void setRequiredSection(double requiredSection);
+    // Whether a row carries the mark, and the shaded row.
+    bool isMarked(int row) const;
+    std::optional<int> highlightedRow() const { return highlighted_; }
+
+    // The row outlined for the keyboard, if any.
+    std::optional<int> selectedRow() const { return selected_; }
+    void setSelectedRow(std::optional<int> row);
+    // Up (-1) or down (+1) by one row, stopping at the ends; with nothing
+    // selected the shaded row (or the first) is selected.
+    void moveSelection(int step);
+    // Picks the selected row: rowActivated, when a row is selected.
+    void activateSelection();
+
+    // The row under a point of the widget, and a row's place in the widget.
+    std::optional<int> rowAt(QPointF point) const;
+    QRectF rowRect(int row) const;
+
+signals:
+    // A row was picked: double-clicked, or Enter on the selection.
+    void rowActivated(int row);
+
 protected:
     void paintCanvas(QPainter& p) const override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    double requiredSection_ = 0.0;
+    std::optional<int> highlighted_;
+    std::optional<int> selected_;
 };
 
 }  // namespace otcalc

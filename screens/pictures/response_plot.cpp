@@ -1,0 +1,218 @@
+#include "screens/pictures/response_plot.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <algorithm>
+#include <cmath>
+
+#include "screens/pictures/canvas_drawing.h"
+
+namespace otcalc {
+
+namespace {
+
+constexpr int kCurvePoints = 241;
+
+const QColor kCurve(20, 70, 170);
+const QColor kGrid(215, 215, 215);
+const QColor kAxis(60, 60, 60);
+const QColor kMark(200, 40, 30);
+
+// The grid step in dB for an axis `range` dB deep: at most ten lines.
+double gridStep(double range)
+{
+    for (double step : {1.0, 2.0, 5.0, 10.0, 20.0}) {
+        if (range / step <= 10.0) return step;
+    }
+    return 50.0;
+}
+
+}  // namespace
+
+ResponsePlot::ResponsePlot(QWidget* parent) : QWidget(parent)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setMinimumSize(320, 200);
+}
+
+void ResponsePlot::setDecimalSeparator(const QString& separator)
+{
+    separator_ = separator;
+    update();
+}
+
+void ResponsePlot::setResponse(const PrimaryCircuit& circuit, double fn, double db)
+{
+    fn_ = fn;
+    db_ = db;
+    curve_ = sampleResponse(circuit, fn, kCurvePoints);
+    if (!curve_.empty()) {
+        // The deepest point is at the low end; the axis goes a step below
+        // it and below the allowed drop.
+        const double deepest = std::max(curve_.front().dropDb, std::isfinite(db) ? db : 0.0);
+        stepDb_ = gridStep(deepest);
+        bottomDb_ = -stepDb_ * std::max(1.0, std::ceil(deepest / stepDb_ + 1e-9));
+    }
+    update();
+}
+
+QRectF ResponsePlot::plotArea(QSizeF size) const
+{
+    return QRectF(QPointF(58.0, 34.0), QPointF(size.width() - 18.0, size.height() - 44.0));
+}
+
+std::optional<QPointF> ResponsePlot::map(double f, double gainDb, QSizeF size) const
+{
+    if (curve_.empty() || !(f > 0.0)) return std::nullopt;
+    const QRectF area = plotArea(size);
+    const double x = (std::log10(f / fn_) + 1.0) / 2.0;  // 0 at Fn/10, 1 at 10·Fn
+    const double y = gainDb / bottomDb_;                 // 0 at 0 dB, 1 at the bottom
+    return QPointF(area.left() + x * area.width(), area.top() + y * area.height());
+}
+
+std::optional<QPointF> ResponsePlot::mapToWidget(double f, double gainDb) const
+{
+    return map(f, gainDb, QSizeF(size()));
+}
+
+std::optional<QPointF> ResponsePlot::markInWidget() const
+{
+    return mapToWidget(fn_, -db_);
+}
+
+QPolygonF ResponsePlot::curveInWidget() const
+{
+    QPolygonF line;
+    for (const ResponsePoint& point : curve_) line << *mapToWidget(point.frequency, -point.dropDb);
+    return line;
+}
+
+QString ResponsePlot::number(double value, int decimals) const
+{
+    QString text = QString::number(value, 'f', decimals);
+    if (text.contains(u'.')) {
+        while (text.endsWith(u'0')) text.chop(1);
+        if (text.endsWith(u'.')) text.chop(1);
+    }
+    text.replace(u'.', separator_);
+    // A typographic minus, as in the mark.
+    if (text.startsWith(u'-')) text.replace(0, 1, QChar(0x2212));
+    return text;
+}
+
+void ResponsePlot::render(QPainter& p, QSizeF size) const
+{
+    p.save();
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    p.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
+    const QRectF area = plotArea(size);
+    p.setFont(pictureFont(11));
+    const QFontMetricsF metrics(p.font());
+
+    p.setPen(kAxis);
+    p.drawText(QRectF(0, 4, size.width(), 24), Qt::AlignCenter, tr("Спад усиления на низких частотах, дБ"));
+    if (curve_.empty()) {
+        p.setPen(QPen(kAxis, 1.0));
+        p.drawRect(area);
+        p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap,
+                   tr("Нет данных: нужны Rэг, L1 и Fn рассчитанного трансформатора"));
+        p.restore();
+        return;
+    }
+
+    // Frequency grid: 1, 2 and 5 of every decade, labelled.
+    const double low = fn_ / 10.0;
+    const double high = fn_ * 10.0;
+    p.setPen(QPen(kGrid, 1.0));
+    for (double decade = std::pow(10.0, std::floor(std::log10(low))); decade <= high; decade *= 10.0) {
+        for (double m : {1.0, 2.0, 5.0}) {
+            const double f = decade * m;
+            if (f < low * (1 - 1e-9) || f > high * (1 + 1e-9)) continue;
+            const QPointF top = *map(f, 0.0, size);
+            p.setPen(QPen(kGrid, 1.0));
+            p.drawLine(QPointF(top.x(), area.top()), QPointF(top.x(), area.bottom()));
+            p.setPen(kAxis);
+            const QString label = number(f, f < 1.0 ? 2 : f < 10.0 ? 1 : 0);
+            p.drawText(QRectF(top.x() - 40, area.bottom() + 3, 80, metrics.height()),
+                       Qt::AlignHCenter | Qt::AlignTop, label);
+        }
+    }
+    // Gain grid.
+    for (double g = 0.0; g >= bottomDb_ - 1e-9; g -= stepDb_) {
+        const double y = map(fn_, g, size)->y();
+        p.setPen(QPen(kGrid, 1.0));
+        p.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
+        p.setPen(kAxis);
+        p.drawText(QRectF(0, y - metrics.height() / 2, area.left() - 6, metrics.height()),
+                   Qt::AlignRight | Qt::AlignVCenter, number(g, 0));
+    }
+    p.setPen(QPen(kAxis, 1.2));
+    p.drawRect(area);
+    p.drawText(QRectF(area.left(), size.height() - metrics.height() - 2, area.width(), metrics.height()),
+               Qt::AlignCenter, tr("f, Гц"));
+
+    // Fn and the allowed drop.
+    const QPointF mark = *map(fn_, -db_, size);
+    QPen dashed(kMark, 1.0, Qt::DashLine);
+    p.setPen(dashed);
+    p.drawLine(QPointF(mark.x(), area.top()), QPointF(mark.x(), area.bottom()));
+    p.drawLine(QPointF(area.left(), mark.y()), QPointF(area.right(), mark.y()));
+
+    // The curve.
+    QPolygonF line;
+    for (const ResponsePoint& point : curve_) line << *map(point.frequency, -point.dropDb, size);
+    p.setClipRect(area.adjusted(-1, -1, 1, 1));
+    p.setPen(QPen(kCurve, 2.0));
+    p.drawPolyline(line);
+    p.setClipping(false);
+
+    p.setPen(QPen(kMark, 1.5));
+    p.setBrush(kMark);
+    p.drawEllipse(mark, 3.5, 3.5);
+    p.setBrush(Qt::NoBrush);
+    const QString markText = tr("Fn = %1 Гц, −%2 дБ").arg(number(fn_, 1), number(db_, 2));
+    const double textWidth = metrics.horizontalAdvance(markText) + 4;
+    const double textX = std::min(mark.x() + 8, area.right() - textWidth);
+    p.drawText(QRectF(textX, mark.y() + 4, textWidth, metrics.height()), Qt::AlignLeft, markText);
+    p.restore();
+}
+
+void ResponsePlot::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    render(p, QSizeF(size()));
+}
+
+std::optional<QString> ResponsePlot::saveImage(const QString& path, QSize size) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    const bool svg = QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0;
+    if (svg) {
+        QSvgGenerator generator;
+        generator.setOutputDevice(&file);
+        generator.setSize(size);
+        generator.setViewBox(QRect(QPoint(0, 0), size));
+        generator.setTitle(tr("Спад усиления на низких частотах, дБ"));
+        QPainter p;
+        if (!p.begin(&generator)) return tr("не удалось начать рисунок SVG");
+        render(p, QSizeF(size));
+        p.end();
+    } else {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter p(&image);
+            render(p, QSizeF(size));
+        }
+        if (!image.save(&file, "PNG")) return tr("не удалось записать рисунок PNG");
+    }
+    if (!file.commit()) return file.errorString();
+    return std::nullopt;
+}
+
+}  // namespace otcalc

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QPolygonF>
+#include <QSizeF>
+#include <QString>
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+#include "engine/frequency_response.h"
+
+class QPainter;
+
+namespace otcalc {
+
+// The low-frequency response of the output stage: the gain relative to the
+// middle of the band in dB against the frequency on a log axis from a decade
+// below Fn to a decade above, with Fn and the allowed drop Db marked. The
+// curve is computed from Reg and L1; for the design's own L1 it passes
+// through the mark. Paints at any size, on the screen or into a file.
+class ResponsePlot : public QWidget {
+    Q_OBJECT
+public:
+    explicit ResponsePlot(QWidget* parent = nullptr);
+
+    // The design to draw; a circuit without a corner frequency or an Fn
+    // that is not a positive number draws an empty frame with a note.
+    void setResponse(const PrimaryCircuit& circuit, double fn, double db);
+    void setDecimalSeparator(const QString& separator);
+    bool hasCurve() const { return !curve_.empty(); }
+
+    // Where the frequency `f` Hz and the gain `gainDb` (a drop is negative)
+    // lie in a picture of `size`; none before there is a curve.
+    std::optional<QPointF> map(double f, double gainDb, QSizeF size) const;
+    // The same in this widget, the mark (Fn, −Db) and the drawn curve.
+    std::optional<QPointF> mapToWidget(double f, double gainDb) const;
+    std::optional<QPointF> markInWidget() const;
+    QPolygonF curveInWidget() const;
+
+    // Paints the whole plot into a picture of `size`.
+    void render(QPainter& p, QSizeF size) const;
+
+    // Writes the plot to `path` as SVG when the name ends in .svg, as PNG
+    // otherwise, replacing the file only once the picture is complete. The
+    // reason of a failure, nothing on success.
+    std::optional<QString> saveImage(const QString& path, QSize size = QSize(800, 500)) const;
+
+    QSize sizeHint() const override { return {560, 340}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRectF plotArea(QSizeF size) const;
+    QString number(double value, int decimals) const;
+
+    double fn_ = 0.0;
+    double db_ = 0.0;
+    double bottomDb_ = -10.0;  // the lowest gain on the axis, a whole step
+    double stepDb_ = 1.0;
+    std::vector<ResponsePoint> curve_;
+    QString separator_ = QStringLiteral(".");
+};
+
+}  // namespace otcalc

@@ -1,0 +1,379 @@
+// Picking a core from the table, the winding window and the response plot,
+// driven through the real windows on the offscreen platform.
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+#include <limits>
+
+#include "engine/core_catalogue.h"
+#include "engine/frequency_response.h"
+#include "flow_fixture.h"
+#include "screens/core_table_screen.h"
+#include "screens/pictures/core_table_picture.h"
+#include "screens/pictures/response_plot.h"
+#include "screens/winding_window.h"
+
+using otcalc::testing::FlowFixture;
+using namespace otcalc;
+
+namespace {
+
+// The whole design of the flow tests: a beam tetrode at 250 V, one valve per
+// arm, Iam 200 mA, loads of 8 and 16 ohm, 50 Hz with 3 dB allowed. The first
+// pass gives ScReq = 17 W / 50 Hz × 15 = 5.1 cm².
+const std::pair<const char*, const char*> kDesign[] = {
+    {"Text1", "200"}, {"Text2", "20"},   {"Text3", "110"}, {"Text4", "150"},
+    {"Text5", "160"}, {"Text6", "50"},   {"Text7", "250"}, {"Text8", "100"},
+    {"Text9", "200"}, {"Text10", "1"},   {"Text11", "12"}, {"Text13", "50"},
+    {"Text14", "3"},  {"Text16", "250"}, {"Text17", "10"}, {"Text18", "5"},
+};
+
+constexpr int kUsh30x45 = 22;  // 0-based row of УШ 30×45
+constexpr int kUsh26x26 = 18;  // the smallest core of at least 5.1 cm²
+
+void toTransformerScreen(FlowFixture& f)
+{
+    f.click("Form1", "Press");
+    for (const auto& [name, text] : kDesign) f.type("Form2", name, QString::fromLatin1(text));
+    f.click("Form2", "Command1");
+    QVERIFY(f.visible("Form4"));
+}
+
+CoreTablePicture* openTable(FlowFixture& f)
+{
+    f.click("Form4", "Command3");
+    auto* screen = qobject_cast<CoreTableScreen*>(f.window("Form6"));
+    return screen ? screen->table() : nullptr;
+}
+
+double distanceToSegment(QPointF p, QPointF a, QPointF b)
+{
+    const QPointF ab = b - a;
+    const double length2 = QPointF::dotProduct(ab, ab);
+    const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0) : 0.0;
+    const QPointF d = p - (a + t * ab);
+    return std::hypot(d.x(), d.y());
+}
+
+double distanceToLine(QPointF p, const QPolygonF& line)
+{
+    double best = std::numeric_limits<double>::infinity();
+    for (qsizetype i = 1; i < line.size(); ++i)
+        best = std::min(best, distanceToSegment(p, line[i - 1], line[i]));
+    return best;
+}
+
+}  // namespace
+
+class WindingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pickFillsTheCoreBoxes_data()
+    {
+        QTest::addColumn<bool>("byKeyboard");
+        QTest::newRow("double-click") << false;
+        QTest::newRow("Down four times from the shaded row, then Enter") << true;
+    }
+
+    void pickFillsTheCoreBoxes()
+    {
+        QFETCH(bool, byKeyboard);
+        FlowFixture f;
+        toTransformerScreen(f);
+        CoreTablePicture* table = openTable(f);
+        QVERIFY(table);
+        QCOMPARE(table->highlightedRow(), std::optional<int>(kUsh26x26));
+        if (byKeyboard) {
+            QWidget* form6 = f.window("Form6");
+            QVERIFY(QTest::qWaitForWindowActive(form6));
+            for (int i = 0; i < kUsh30x45 - kUsh26x26; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            QCOMPARE(table->selectedRow(), std::optional<int>(kUsh30x45));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        } else {
+            QTest::mouseDClick(table, Qt::LeftButton, {}, table->rowRect(kUsh30x45).center().toPoint());
+        }
+        // The printed 12,15 / 10,10 / 20,60 with a point, in the fewest digits.
+        QCOMPARE(f.text("Form4", "Text1"), QStringLiteral("12.15"));
+        QCOMPARE(f.text("Form4", "Text2"), QStringLiteral("10.1"));
+        QCOMPARE(f.text("Form4", "Text3"), QStringLiteral("20.6"));
+        QCOMPARE(f.record.S, 12.15f);
+        QCOMPARE(f.record.Sw, 10.1f);
+        QCOMPARE(f.record.Lw, 20.6f);
+        const auto core = f.flow->chosenCore();
+        QVERIFY(core);
+        QCOMPARE(QString::fromStdString(core->type), QStringLiteral("УШ 30×45"));
+        QCOMPARE(core->b, 19.0);
+        QCOMPARE(core->h, 53.0);
+        QVERIFY(f.takeMessages().isEmpty());
+    }
+
+    void marksTheLargeEnoughRows_data()
+    {
+        QTest::addColumn<double>("required");
+        QTest::addColumn<QStringList>("marked");
+        QTest::addColumn<QString>("shaded");
+        // Read off the printed sections by hand.
+        QTest::newRow("5.1 cm²") << 5.1
+                                 << QStringList{"УШ 19×38", "УШ 22×33", "УШ 22×44", "УШ 26×26", "УШ 26×39",
+                                                "УШ 26×52", "УШ 30×30", "УШ 30×45", "УШ 30×60", "УШ 35×35",
+                                                "УШ 35×52", "УШ 35×70", "УШ 40×40", "УШ 40×60", "УШ 40×80"}
+                                 << "УШ 26×26";
+        QTest::newRow("exactly 12.15 cm²")
+            << 12.15 << QStringList{"УШ 26×52", "УШ 30×45", "УШ 30×60", "УШ 35×52",
+                                    "УШ 35×70", "УШ 40×40", "УШ 40×60", "УШ 40×80"}
+            << "УШ 30×45";
+        QTest::newRow("above the largest") << 28.9 << QStringList{} << QString();
+        QTest::newRow("no design yet") << 0.0 << QStringList{} << QString();
+    }
+
+    void marksTheLargeEnoughRows()
+    {
+        QFETCH(double, required);
+        QFETCH(QStringList, marked);
+        QFETCH(QString, shaded);
+        CoreTablePicture table;
+        table.resize(CoreTablePicture::kCanvas);
+        table.setRequiredSection(required);
+        QStringList seen;
+        for (int r = 0; r < int(CoreTablePicture::rows().size()); ++r) {
+            if (table.isMarked(r)) seen << QString::fromUtf8(CoreTablePicture::rows()[r].type);
+        }
+        QCOMPARE(seen, marked);
+        const auto highlighted = table.highlightedRow();
+        QCOMPARE(highlighted ? QString::fromUtf8(CoreTablePicture::rows()[*highlighted].type) : QString(),
+                 shaded);
+
+        // The mark is drawn in the left margin, beside the row and nowhere else.
+        const QImage page = table.grab().toImage();
+        for (int r = 0; r < int(CoreTablePicture::rows().size()); ++r) {
+            const QColor margin = page.pixelColor(QPoint(6, int(table.rowRect(r).center().y())));
+            QCOMPARE(margin.green() > margin.red() + 40, table.isMarked(r));
+        }
+    }
+
+    void fitVerdictOnBothSidesOfTheMargin_data()
+    {
+        QTest::addColumn<double>("beyondMm");  // b minus what the coil needs
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<QString>("margin");
+        QTest::newRow("0.01 mm to spare") << 0.01 << "помещается"
+                                          << "запас 0.01 мм";
+        QTest::newRow("exactly the coil") << 0.0 << "помещается"
+                                          << "запас 0.00 мм";
+        QTest::newRow("0.01 mm short") << -0.01 << "не помещается"
+                                       << "не хватает 0.01 мм";
+    }
+
+    void fitVerdictOnBothSidesOfTheMargin()
+    {
+        QFETCH(double, beyondMm);
+        QFETCH(QString, verdict);
+        QFETCH(QString, margin);
+        FlowFixture f;
+        toTransformerScreen(f);
+        CoreTablePicture* table = openTable(f);
+        QTest::mouseDClick(table, Qt::LeftButton, {}, table->rowRect(kUsh30x45).center().toPoint());
+        f.type("Form4", "Text4", QStringLiteral("0.3"));
+        f.click("Form4", "Command1");
+        QVERIFY(f.takeMessages().isEmpty());
+        f.flow->showWindingWindow();
+        WindingWindow* w = f.flow->windingWindow();
+        QVERIFY(w->isVisible());
+        const auto label = [w](const char* name) {
+            return w->findChild<QLabel*>(QLatin1String(name))->text();
+        };
+        const auto box = [w](const char* name) { return w->findChild<QLineEdit*>(QLatin1String(name)); };
+        // The picked core's window, and the default bobbin.
+        QCOMPARE(box("windowWidth")->text(), QStringLiteral("19"));
+        QCOMPARE(box("windowHeight")->text(), QStringLiteral("53"));
+
+        // By hand from what the transformer screen shows: 2 × 797 turns
+        // wound as 2 × 797 = 1594 of D1 = 0.204… mm, so 0.224 mm wire, grade 1
+        // at most 0.252 mm over the enamel. h = 53 mm less two 1.5 mm cheeks
+        // leaves 50 mm: 50/0.252 = 198.4, so 198 a layer and 1594/198 = 8.05,
+        // so 9 layers; 9·0.252·1.1 + 8·0.05 = 2.8948 mm.
+        QCOMPARE(f.text("Form4", "Text5"), QStringLiteral("797"));
+        QCOMPARE(f.label("Form4", "Label36"), f.local("0.204"));
+        QCOMPARE(label("fit0Turns"), QStringLiteral("1594"));
+        QCOMPARE(label("fit0Wire"), f.local("0.252"));
+        QCOMPARE(label("fit0PerLayer"), QStringLiteral("198"));
+        QCOMPARE(label("fit0Layers"), QStringLiteral("9"));
+        QCOMPARE(label("fit0BuildUp"), f.local("2.89"));
+
+        const auto* plan = std::get_if<WindingPlan>(&*w->sheet().plan);
+        QVERIFY(plan);
+        // The tube takes 1 mm of b; b is typed to a micrometre, rounded up.
+        const double b = std::ceil((1.0 + plan->buildUp) * 1e6) / 1e6 + beyondMm;
+        QTest::keyClick(box("windowWidth"), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box("windowWidth"), QString::number(b, 'f', 6));
+        QCOMPARE(label("fitVerdict"), verdict);
+        QCOMPARE(label("fitMargin"), f.local(margin));
+    }
+
+    void windowShowsTheWiresAndCurrents()
+    {
+        FlowFixture f;
+        toTransformerScreen(f);
+        CoreTablePicture* table = openTable(f);
+        QTest::mouseDClick(table, Qt::LeftButton, {}, table->rowRect(kUsh30x45).center().toPoint());
+        f.type("Form4", "Text4", QStringLiteral("0.3"));
+        WindingWindow* w = f.flow->windingWindow();
+        f.click("Form4", "Command1");
+        const auto label = [w](const char* name) {
+            return w->findChild<QLabel*>(QLatin1String(name))->text();
+        };
+        // Each half of the primary carries the half-sines of its arm: 0.2 A
+        // peak, 0.1 A RMS; the 8-ohm load √(17/8) A, the 16-ohm one √(17/16) A.
+        QCOMPARE(label("wire0Current"), f.local("0.100"));
+        QCOMPARE(label("wire1Current"), f.local("1.458"));
+        QCOMPARE(label("wire2Current"), f.local("1.031"));
+        // D1 = 0.204… mm: 0.224 mm wire carries 0.1 A at
+        // 0.1 / (π·0.112²) = 2.54 A/mm².
+        QCOMPARE(label("wire0Nearest"), f.local("0.224"));
+        QCOMPARE(label("wire0Density"), f.local("2.54"));
+
+        // Choosing a thinner wire by hand changes the resistance and the
+        // density at once; the design file gets the choice.
+        auto* choice = w->findChild<QComboBox*>(QStringLiteral("wire0Choice"));
+        const QString before = label("wire0Resistance");
+        choice->setCurrentIndex(choice->findText(f.local("0.2")));
+        QCOMPARE(label("wire0Density"), f.local("3.18"));  // 0.1 / (π·0.1²)
+        QVERIFY(label("wire0Resistance") != before);
+        QCOMPARE(f.flow->windingDesignEntries().value(QStringLiteral("winding.wire.primary")),
+                 QStringLiteral("0.2"));
+        QCOMPARE(f.flow->windingDesignEntries().value(QStringLiteral("core.type")),
+                 QStringLiteral("УШ 30×45"));
+
+        // The upper recalculation refreshes the window: a new efficiency
+        // changes Pout and with it the secondary currents.
+        f.type("Form4", "Text6", QStringLiteral("0.9"));
+        f.click("Form4", "Command6");
+        QCOMPARE(label("wire1Current"), f.local(QString::number(std::sqrt(f.record.Pout / 8.0), 'f', 3)));
+    }
+
+    void designEntriesComeBack()
+    {
+        FlowFixture f;
+        toTransformerScreen(f);
+        f.flow->setChosenCore(ChosenCore{"УШ 26×52", 17.0, 47.0});
+        QMap<QString, QString> entries{{"winding.grade", "2"},
+                                       {"winding.wire.secondary_b", "0.9"},
+                                       {"winding.window.b_mm", "16.5"},
+                                       {"winding.insulation.interlayer_mm", "0.03"}};
+        f.flow->applyWindingDesignEntries(entries);
+        const WindingInputs in = f.flow->windingWindow()->inputs();
+        QCOMPARE(in.grade, InsulationGrade::Grade2);
+        QCOMPARE(in.wire[2], std::optional<std::size_t>(33));  // 0.900 mm
+        QCOMPARE(in.wire[0], std::nullopt);
+        QCOMPARE(*in.windowWidth, 16.5);
+        QCOMPARE(*in.windowHeight, 47.0);  // from the core
+        QCOMPARE(in.bobbin.interlayer, 0.03);
+
+        const QMap<QString, QString> saved = f.flow->windingDesignEntries();
+        FlowFixture g;
+        toTransformerScreen(g);
+        g.flow->applyWindingDesignEntries(saved);
+        const WindingInputs back = g.flow->windingWindow()->inputs();
+        QCOMPARE(back.grade, in.grade);
+        QCOMPARE(back.wire, in.wire);
+        QCOMPARE(back.windowWidth, in.windowWidth);
+        QCOMPARE(back.windowHeight, in.windowHeight);
+        QCOMPARE(back.bobbin.interlayer, in.bobbin.interlayer);
+        QCOMPARE(back.bobbin.cheek, in.bobbin.cheek);
+        QCOMPARE(g.flow->chosenCore(), f.flow->chosenCore());
+    }
+
+    void plotMarksFnAndTheCurvePassesThrough_data()
+    {
+        QTest::addColumn<double>("fn");
+        QTest::addColumn<double>("db");
+        QTest::addColumn<double>("inductanceScale");  // 1: the design's own L1
+        QTest::addColumn<bool>("through");
+        QTest::newRow("50 Hz, 3 dB") << 50.0 << 3.0 << 1.0 << true;
+        QTest::newRow("20 Hz, 1 dB") << 20.0 << 1.0 << 1.0 << true;
+        QTest::newRow("30 Hz, 0.5 dB") << 30.0 << 0.5 << 1.0 << true;
+        QTest::newRow("half the inductance misses") << 50.0 << 3.0 << 0.5 << false;
+    }
+
+    void plotMarksFnAndTheCurvePassesThrough()
+    {
+        QFETCH(double, fn);
+        QFETCH(double, db);
+        QFETCH(double, inductanceScale);
+        QFETCH(bool, through);
+        // The design's L1 for Reg: L1 = 4·Reg / (2π·Fn·√(10^(Db/10) − 1)).
+        const double reg = 1000.0;
+        const double l1 =
+            4.0 * reg / (2.0 * 3.14159265358979 * fn * std::sqrt(std::pow(10.0, db / 10.0) - 1.0));
+        ResponsePlot plot;
+        plot.resize(560, 340);
+        plot.setResponse({reg, l1 * inductanceScale}, fn, db);
+        QVERIFY(plot.hasCurve());
+        const QPointF mark = *plot.markInWidget();
+        // Fn is the middle of the two decades; the gain axis is linear in dB.
+        const QPointF low = *plot.mapToWidget(fn / 10.0, 0.0);
+        const QPointF high = *plot.mapToWidget(fn * 10.0, 0.0);
+        QVERIFY(std::fabs(mark.x() - (low.x() + high.x()) / 2.0) < 1e-9);
+        QVERIFY(mark.y() > low.y());
+        const double distance = distanceToLine(mark, plot.curveInWidget());
+        QVERIFY2(through ? distance < 1.0 : distance > 5.0, qPrintable(QString::number(distance)));
+
+        // Painted: the curve's colour near the mark, in a file as well.
+        QTemporaryDir dir;
+        QVERIFY(!plot.saveImage(dir.filePath("plot.png"), plot.size()));
+        QVERIFY(!plot.saveImage(dir.filePath("plot.svg")));
+        QImage png(dir.filePath("plot.png"));
+        QCOMPARE(png.size(), plot.size());
+        QFile svg(dir.filePath("plot.svg"));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QVERIFY(svg.readAll().contains("<svg"));
+    }
+
+    void plotFollowsTheDesign()
+    {
+        FlowFixture f;
+        toTransformerScreen(f);
+        f.flow->showWindingWindow();
+        ResponsePlot* plot = f.flow->windingWindow()->plot();
+        plot->resize(560, 340);
+        QVERIFY(plot->hasCurve());
+        QVERIFY(distanceToLine(*plot->markInWidget(), plot->curveInWidget()) < 1.0);
+        const QPolygonF before = plot->curveInWidget();
+        f.type("Form4", "Text6", QStringLiteral("0.9"));
+        f.click("Form4", "Command6");
+        QVERIFY(plot->curveInWidget() != before);  // Reg and L1 are new
+        QVERIFY(distanceToLine(*plot->markInWidget(), plot->curveInWidget()) < 1.0);
+    }
+
+    void reportIsSavedThroughTheButton()
+    {
+        FlowFixture f;
+        toTransformerScreen(f);
+        CoreTablePicture* table = openTable(f);
+        QTest::mouseDClick(table, Qt::LeftButton, {}, table->rowRect(kUsh30x45).center().toPoint());
+        f.type("Form4", "Text4", QStringLiteral("0.3"));
+        f.click("Form4", "Command1");
+        f.flow->showWindingWindow();
+        QTemporaryDir dir;
+        const QString path = dir.filePath("winding.txt");
+        f.watcher.answerFileDialog(path);
+        QTest::mouseClick(f.flow->windingWindow()->findChild<QPushButton*>("saveWindingReport"),
+                          Qt::LeftButton);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        QVERIFY(text.startsWith(QStringLiteral("Намотка выходного трансформатора\n")));
+        QVERIFY(text.contains(QStringLiteral("итог: помещается, запас ")));
+        QVERIFY(text.contains(QStringLiteral("W1/2 = 797")));
+        QVERIFY(!f.watcher.sawUnexpected());
+    }
+};
+
+QTEST_MAIN(WindingTest)
+#include "winding_test.moc"
