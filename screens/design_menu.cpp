@@ -99,6 +99,14 @@ DesignMenu addDesignMenu(FormWindow* window, bool withReport)
     menu.exit = file->addAction(QCoreApplication::translate("otcalc::DesignMenu", "&Выход"));
     menu.exit->setObjectName(QStringLiteral("exitProgram"));
 
+    if (withReport) {
+        QMenu* windows = bar->addMenu(QCoreApplication::translate("otcalc::DesignMenu", "&Окна"));
+        windows->setObjectName(QStringLiteral("windowsMenu"));
+        menu.winding = windows->addAction(QCoreApplication::translate("otcalc::DesignMenu", "&Намотка…"));
+        menu.winding->setObjectName(QStringLiteral("showWinding"));
+        menu.winding->setShortcut(QKeySequence(Qt::Key_F6));
+    }
+
     QMenu* help = bar->addMenu(QCoreApplication::translate("otcalc::DesignMenu", "&Справка"));
     help->setObjectName(QStringLiteral("helpMenu"));
     menu.legend = help->addAction(QCoreApplication::translate("otcalc::DesignMenu", "&Обозначения"));
@@ -108,8 +116,10 @@ DesignMenu addDesignMenu(FormWindow* window, bool withReport)
     menu.about->setObjectName(QStringLiteral("showAbout"));
 
     // The shortcuts work wherever the focus is in the window.
-    for (QAction* action : {menu.open, menu.save, menu.legend})
-        action->setShortcutContext(Qt::WindowShortcut);
+    for (QAction* action : {menu.open, menu.save, menu.legend, menu.winding}) {
+        if (action)
+            action->setShortcutContext(Qt::WindowShortcut);
+    }
 
     window->attachMenuBar(bar);
     return menu;

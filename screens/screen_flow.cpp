@@ -262,8 +262,6 @@ Outcome ScreenFlow::prepareTransformerScreen()
         connect(screen->recalcButton(), &QPushButton::clicked, this,
                 [this] { afterCalculation(RunRecalculation(context_), std::nullopt); });
         connect(screen, &TransformerScreen::closeRequested, this, [this] { closeEnds(transformer_); });
-        connect(new QShortcut(QKeySequence(Qt::Key_F6), screen), &QShortcut::activated, this,
-                &ScreenFlow::showWindingWindow);
         installMenu(screen, true);
         trackEdits(screen);
 

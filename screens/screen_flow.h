@@ -136,7 +136,7 @@ private:
     // Design files and the menu (screen_flow_designs.cpp).
     void installMenu(FormWindow* window, bool withReport);
     void trackEdits(QWidget* window);
-    std::optional<DesignFile> currentDesign(QString& reason) const;
+    std::optional<DesignFile> currentDesign(QString& reason);
     void applyInputTexts(const DesignFile& design);
     void applyTransformerTexts(const DesignFile& design);
     // «Сохранить проект» (asking for a name only when the design has none

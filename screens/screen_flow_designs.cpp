@@ -12,6 +12,7 @@
 
 #include "design_menu.h"
 #include "help_rows.h"
+#include "winding_window.h"
 #include "help_window.h"
 #include "input_screen.h"
 #include "report_saving.h"
@@ -38,6 +39,8 @@ void ScreenFlow::installMenu(FormWindow* window, bool withReport)
     connect(menu.saveAs, &QAction::triggered, this, [this, window] { saveDesignFromMenu(true, window); });
     if (menu.saveReport)
         connect(menu.saveReport, &QAction::triggered, this, [this, window] { saveReportFrom(window); });
+    if (menu.winding)
+        connect(menu.winding, &QAction::triggered, this, &ScreenFlow::showWindingWindow);
     // «Выход» is the button "Выход": the end at once, without a question.
     connect(menu.exit, &QAction::triggered, this, &ScreenFlow::end);
     connect(menu.legend, &QAction::triggered, this, &ScreenFlow::showHelp);
@@ -109,6 +112,13 @@ bool ScreenFlow::openDesign(const QString& path)
         pendingTransformerTexts_ = design.design;
     else
         pendingTransformerTexts_.reset();
+    QMap<QString, QString> winding;
+    for (auto it = design.design.entries.cbegin(); it != design.design.entries.cend(); ++it) {
+        if (it.key().startsWith(QLatin1String("core.")) || it.key().startsWith(QLatin1String("winding.")))
+            winding.insert(it.key(), it.value());
+    }
+    if (!winding.isEmpty())
+        applyWindingDesignEntries(winding);
     applyingDesign_ = false;
 
     designPath_ = QFileInfo(path).absoluteFilePath();
@@ -124,7 +134,7 @@ void ScreenFlow::openDesignAfterStart(const QString& path)
     pendingOpen_ = path;
 }
 
-std::optional<DesignFile> ScreenFlow::currentDesign(QString& reason) const
+std::optional<DesignFile> ScreenFlow::currentDesign(QString& reason)
 {
     DesignFile design;
     if (designComment_) design.setComment(*designComment_);
@@ -146,6 +156,11 @@ std::optional<DesignFile> ScreenFlow::currentDesign(QString& reason) const
             if (const std::optional<QString> text = pendingTransformerTexts_->transformerText(number))
                 design.setTransformerText(number, *text);
         }
+    }
+    if (winding_ || chosenCore_) {
+        const QMap<QString, QString> winding = windingDesignEntries();
+        for (auto it = winding.cbegin(); it != winding.cend(); ++it)
+            design.setValue(it.key(), it.value());
     }
     return design;
 }

@@ -124,7 +124,7 @@ private slots:
 void DesignFileTest::writtenText()
 {
     DesignFile design;
-    design.setValue(QStringLiteral("core.type"), QStringLiteral("УШ30"));
+    design.setValue(QStringLiteral("later.type"), QStringLiteral("УШ30"));
     design.setValue(QStringLiteral("alpha"), QStringLiteral("x"));
     design.setTransformerText(7, QStringLiteral("a\\b\tc\nd\re"));
     design.setTransformerText(1, QStringLiteral("12.15"));
@@ -150,7 +150,7 @@ void DesignFileTest::writtenText()
                                     "\n"
                                     "alpha = \"x\"\n"
                                     "\n"
-                                    "core.type = \"УШ30\"\n")
+                                    "later.type = \"УШ30\"\n")
                                     .toUtf8();
     QCOMPARE(otcalc::writeDesignFile(design), expected);
     QCOMPARE(otcalc::writeDesignFile(DesignFile{}), QByteArray("otcalc-design 1\n"));
@@ -244,10 +244,10 @@ void DesignFileTest::unknownKeysAreNotesOnly()
     const QByteArray bytes =
         "otcalc-design 1\n"
         "input.Iam = \"230\"\n"
-        "core.type = \"УШ30\"\n"
+        "later.type = \"УШ30\"\n"
         "\n"
         "Input.iam = \"1\"\n"
-        "core.type = \"again\"\n"
+        "later.type = \"again\"\n"
         "transformer.S = \"12.15\"\n";
     const auto read = otcalc::readDesignFile(bytes);
     QVERIFY(std::holds_alternative<LoadedDesign>(read));
@@ -262,7 +262,7 @@ void DesignFileTest::unknownKeysAreNotesOnly()
     const struct {
         int line;
         const char* key;
-    } notes[] = {{3, "core.type"}, {5, "Input.iam"}, {6, "core.type"}};
+    } notes[] = {{3, "later.type"}, {5, "Input.iam"}, {6, "later.type"}};
     for (std::size_t i = 0; i < loaded.notes.size(); ++i) {
         QCOMPARE(loaded.notes[i].line, notes[i].line);
         QCOMPARE(loaded.notes[i].key, QLatin1StringView(notes[i].key));
