@@ -1,15 +1,17 @@
 #include "app/modal_answerer.h"
 #include "app/script_runner.h"
+#include "app/script_source.h"
 #include "app/translations.h"
 #include "engine/design_record.h"
 #include "screens/pictures/app_icon.h"
 #include "screens/screen_flow.h"
 
 #include <QApplication>
-#include <QFile>
+#include <QDir>
 #include <QTextStream>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -36,27 +38,22 @@ Arguments parseArguments(int argc, char* argv[])
     return arguments;
 }
 
-std::optional<QStringList> readScript(const QString& path)
-{
-    QFile file;
-    const bool opened = path == QLatin1String("-") ? file.open(stdin, QIODevice::ReadOnly)
-                                                   : (file.setFileName(path), file.open(QIODevice::ReadOnly));
-    if (!opened)
-        return std::nullopt;
-    QString text = QString::fromUtf8(file.readAll());
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    return text.split(u'\n');
-}
-
 }  // namespace
 
 int main(int argc, char* argv[])
 {
+    // A write beyond a file-size limit fails with EFBIG, told like any other
+    // write error, instead of ending the program and losing the work.
+    std::signal(SIGXFSZ, SIG_IGN);
     const Arguments arguments = parseArguments(argc, argv);
     if (!arguments.ok) {
         std::fputs("usage: otcalc [--script FILE|-]\n", stderr);
         return 2;
     }
+    // Read before anything else opens a file, so that a closed standard input
+    // is not mistaken for whatever takes its place.
+    const otcalc::ScriptSource script =
+        arguments.script ? otcalc::readScriptSource(*arguments.script) : otcalc::ScriptSource{};
     // Scripts run without a display unless told otherwise.
     if (arguments.script && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -81,9 +78,8 @@ int main(int argc, char* argv[])
 
     QTextStream out(stdout);
     out.setEncoding(QStringConverter::Utf8);
-    const std::optional<QStringList> lines = readScript(*arguments.script);
-    if (!lines) {
-        out << "error 0: cannot read " << *arguments.script << Qt::endl;
+    if (script.error) {
+        out << "error 0: " << *script.error << Qt::endl;
         return 2;
     }
     otcalc::ModalAnswerer answerer;
@@ -92,12 +88,19 @@ int main(int argc, char* argv[])
             out << event.toScriptLine() << Qt::endl;
     });
     answerer.start();
+    QObject::connect(&flow, &otcalc::ScreenFlow::saved, &app, [&out](const QString& path) {
+        out << "saved " << otcalc::scriptQuoted(QDir::toNativeSeparators(path)) << Qt::endl;
+    });
     otcalc::ScriptRunner runner(flow, answerer, record, out);
     int status = 0;
     QTimer::singleShot(0, &app, [&] {
         flow.start();
         QApplication::processEvents();
-        status = runner.play(*lines);
+        status = runner.play(script.lines);
+        if (status == 0 && !flow.hasEnded() && script.badLine) {
+            out << "error " << script.badLine->line << ": " << script.badLine->reason << Qt::endl;
+            status = 2;
+        }
         QApplication::exit(status);
     });
     QApplication::exec();

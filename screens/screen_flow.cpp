@@ -230,7 +230,10 @@ Outcome ScreenFlow::prepareTransformerScreen()
         connect(screen->recalcWindingsButton(), &QPushButton::clicked, this,
                 [this] { report(RunWindingsFromTurnsBox(context_), transformer_); });
         connect(screen->saveButton(), &QPushButton::clicked, this,
-                [this] { saveReport(transformer_, record_, separator_); });
+                [this] {
+                    if (const QString path = saveReport(transformer_, record_, separator_); !path.isEmpty())
+                        emit saved(path);
+                });
         connect(screen->recalcButton(), &QPushButton::clicked, this,
                 [this] { report(RunRecalculation(context_), transformer_); });
         connect(screen, &TransformerScreen::closeRequested, this, &ScreenFlow::end);

@@ -59,6 +59,8 @@ public:
 signals:
     // The application has ended: every window is gone.
     void ended();
+    // A file has been written completely, under this full path.
+    void saved(const QString& path);
 
 private:
     // The four window operations.
