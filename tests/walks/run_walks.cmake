@@ -1,0 +1,96 @@
+# Random walks over every window. Each seed plays "walk SEED COMMANDS" with the
+# real program, which checks its invariants after every command; this script
+# then checks the transcript: the program ended normally (status 0, never a
+# signal or a script error), every click gave at most one message, and every
+# report it says it saved is 40 lines ending in CR LF. Prints the figures.
+#   -DPROGRAM=otcalc -DFIRST=1 -DLAST=20 -DCOMMANDS=300 -DWORKDIR=dir
+file(REMOVE_RECURSE "${WORKDIR}")
+file(MAKE_DIRECTORY "${WORKDIR}")
+set(walks 0)
+set(commands 0)
+set(messages 0)
+set(faults 0)
+set(saves 0)
+set(saved 0)
+set(refused 0)
+set(damaged 0)
+set(failures "")
+foreach(seed RANGE ${FIRST} ${LAST})
+  set(dir "${WORKDIR}/${seed}")
+  file(MAKE_DIRECTORY "${dir}")
+  file(WRITE "${dir}/walk.script" "click Form1.Press\nwalk ${seed} ${COMMANDS}\ncheck\n")
+  # Half of the walks under a comma locale.
+  math(EXPR odd "${seed} % 2")
+  set(locale C.UTF-8)
+  if(odd)
+    set(locale ru_RU.UTF-8)
+  endif()
+  # Every fifth walk under a file-size limit of 1 KiB: a disk that is full
+  # for every report.
+  math(EXPR fifth "${seed} % 5")
+  set(limit "")
+  if(fifth EQUAL 0)
+    set(limit "ulimit -f 2 && ")
+  endif()
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env LC_ALL=${locale} sh -c "${limit}exec \"$0\" --script walk.script" "${PROGRAM}"
+    WORKING_DIRECTORY "${dir}"
+    OUTPUT_VARIABLE output
+    ERROR_VARIABLE errors
+    RESULT_VARIABLE status
+    TIMEOUT 600)
+  file(WRITE "${dir}/walk.out" "${output}")
+  file(WRITE "${dir}/walk.err" "${errors}")
+  math(EXPR walks "${walks} + 1")
+  if(NOT status STREQUAL "0")
+    list(APPEND failures "seed ${seed}: status ${status}, see ${dir}/walk.out")
+  endif()
+  if(errors MATCHES "(AddressSanitizer|runtime error|LeakSanitizer)")
+    list(APPEND failures "seed ${seed}: sanitizer report in ${dir}/walk.err")
+  endif()
+
+  string(REPLACE ";" "\\;" output "${output}")
+  string(REPLACE "\n" ";" lines "${output}")
+  set(command "")
+  set(messagesOfCommand 0)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^walk> (.*)")
+      set(command "${CMAKE_MATCH_1}")
+      set(messagesOfCommand 0)
+      math(EXPR commands "${commands} + 1")
+      if(command STREQUAL "click Form4.Command5")
+        math(EXPR saves "${saves} + 1")
+      endif()
+    elseif(line MATCHES "^message \"([^\"]*)\"")
+      math(EXPR messages "${messages} + 1")
+      math(EXPR messagesOfCommand "${messagesOfCommand} + 1")
+      if(CMAKE_MATCH_1 STREQUAL "Сохранение отчёта")
+        math(EXPR refused "${refused} + 1")
+      else()
+        math(EXPR faults "${faults} + 1")
+      endif()
+      if(command MATCHES "^click" AND messagesOfCommand GREATER 1)
+        list(APPEND failures "seed ${seed}: more than one message after ${command}")
+      endif()
+    elseif(line MATCHES "^saved \"(.*)\"$")
+      math(EXPR saved "${saved} + 1")
+      file(READ "${CMAKE_MATCH_1}" report HEX)
+      string(REGEX MATCHALL "0d0a" ends "${report}")
+      list(LENGTH ends count)
+      string(LENGTH "${report}" size)
+      math(EXPR tail "${size} - 4")
+      string(SUBSTRING "${report}" ${tail} 4 last)
+      if(NOT count EQUAL 40 OR NOT last STREQUAL "0d0a")
+        math(EXPR damaged "${damaged} + 1")
+        list(APPEND failures "seed ${seed}: ${CMAKE_MATCH_1} has ${count} lines")
+      endif()
+    endif()
+  endforeach()
+endforeach()
+message(STATUS "walks ${walks}, commands ${commands}, messages ${messages} "
+               "(faults ${faults}, refused saves ${refused}), saves attempted ${saves}, "
+               "completed ${saved}, damaged reports ${damaged}")
+if(failures)
+  string(REPLACE ";" "\n" failures "${failures}")
+  message(FATAL_ERROR "${failures}")
+endif()
