@@ -44,7 +44,9 @@ int main(int argc, char* argv[])
 {
     // A write beyond a file-size limit fails with EFBIG, told like any other
     // write error, instead of ending the program and losing the work.
+#ifdef SIGXFSZ
     std::signal(SIGXFSZ, SIG_IGN);
+#endif
     const Arguments arguments = parseArguments(argc, argv);
     if (!arguments.ok) {
         std::fputs("usage: otcalc [--script FILE|-]\n", stderr);
