@@ -7,7 +7,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 count="${1:-1000}"
 commands="${2:-300}"
-build="${3:-$root/build}"
+build="$(cd "${3:-$root/build}" && pwd)"
 program="$build/app/otcalc"
 if [[ ! -x "$program" ]]; then
     echo "no program at $program: build first (scripts/setup.sh)" >&2
