@@ -3,7 +3,9 @@
 # then checks the transcript: the program ended normally (status 0, never a
 # signal or a script error), every click gave at most one message, and every
 # report it says it saved is 40 lines ending in CR LF. Prints the figures.
-#   -DPROGRAM=otcalc -DFIRST=1 -DLAST=20 -DCOMMANDS=300 -DWORKDIR=dir
+# Every fifth walk runs under a file-size limit that no report fits in, over
+# older reports (OLD_REPORT) that must come out of it unchanged.
+#   -DPROGRAM=otcalc -DFIRST=1 -DLAST=20 -DCOMMANDS=300 -DWORKDIR=dir -DOLD_REPORT=file
 file(REMOVE_RECURSE "${WORKDIR}")
 file(MAKE_DIRECTORY "${WORKDIR}")
 set(walks 0)
@@ -15,6 +17,25 @@ set(saved 0)
 set(refused 0)
 set(damaged 0)
 set(failures "")
+set(files 0)
+set(kept 0)
+
+# A report is 40 lines, each ending in CR LF, and nothing after the last.
+macro(check_report path)
+  file(READ "${path}" report HEX)
+  string(REGEX MATCHALL "0d0a" ends "${report}")
+  list(LENGTH ends count)
+  string(LENGTH "${report}" size)
+  set(last "")
+  if(size GREATER 3)
+    math(EXPR tail "${size} - 4")
+    string(SUBSTRING "${report}" ${tail} 4 last)
+  endif()
+  if(NOT count EQUAL 40 OR NOT last STREQUAL "0d0a")
+    math(EXPR damaged "${damaged} + 1")
+    list(APPEND failures "seed ${seed}: ${path} has ${count} lines")
+  endif()
+endmacro()
 foreach(seed RANGE ${FIRST} ${LAST})
   set(dir "${WORKDIR}/${seed}")
   file(MAKE_DIRECTORY "${dir}")
@@ -31,6 +52,9 @@ foreach(seed RANGE ${FIRST} ${LAST})
   set(limit "")
   if(fifth EQUAL 0)
     set(limit "ulimit -f 2 && ")
+    foreach(n 1 2 3)
+      file(COPY_FILE "${OLD_REPORT}" "${dir}/walk-report-${n}.txt")
+    endforeach()
   endif()
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env LC_ALL=${locale} sh -c "${limit}exec \"$0\" --script walk.script" "${PROGRAM}"
@@ -74,22 +98,32 @@ foreach(seed RANGE ${FIRST} ${LAST})
       endif()
     elseif(line MATCHES "^saved \"(.*)\"$")
       math(EXPR saved "${saved} + 1")
-      file(READ "${CMAKE_MATCH_1}" report HEX)
-      string(REGEX MATCHALL "0d0a" ends "${report}")
-      list(LENGTH ends count)
-      string(LENGTH "${report}" size)
-      math(EXPR tail "${size} - 4")
-      string(SUBSTRING "${report}" ${tail} 4 last)
-      if(NOT count EQUAL 40 OR NOT last STREQUAL "0d0a")
-        math(EXPR damaged "${damaged} + 1")
-        list(APPEND failures "seed ${seed}: ${CMAKE_MATCH_1} has ${count} lines")
-      endif()
+      check_report("${CMAKE_MATCH_1}")
     endif()
+  endforeach()
+  # Every report left in the folder at the end, after the failed saves over
+  # them too, is still a whole report.
+  if(fifth EQUAL 0)
+    foreach(n 1 2 3)
+      math(EXPR kept "${kept} + 1")
+      execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${OLD_REPORT}" "${dir}/walk-report-${n}.txt"
+                      RESULT_VARIABLE changed)
+      if(changed)
+        math(EXPR damaged "${damaged} + 1")
+        list(APPEND failures "seed ${seed}: walk-report-${n}.txt changed under the file-size limit")
+      endif()
+    endforeach()
+  endif()
+  file(GLOB reports "${dir}/walk-report-*.txt")
+  foreach(report IN LISTS reports)
+    math(EXPR files "${files} + 1")
+    check_report("${report}")
   endforeach()
 endforeach()
 message(STATUS "walks ${walks}, commands ${commands}, messages ${messages} "
                "(faults ${faults}, refused saves ${refused}), saves attempted ${saves}, "
-               "completed ${saved}, damaged reports ${damaged}")
+               "completed ${saved}, reports left ${files} (${kept} older ones under a full disk), "
+               "damaged reports ${damaged}")
 if(failures)
   string(REPLACE ";" "\n" failures "${failures}")
   message(FATAL_ERROR "${failures}")
