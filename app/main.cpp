@@ -1,6 +1,7 @@
 #include "app/first_frame.h"
 #include "app/modal_answerer.h"
 #include "app/script_runner.h"
+#include "app/script_source.h"
 #include "app/translations.h"
 #include "engine/design_record.h"
 #include "screens/pictures/app_icon.h"
@@ -8,10 +9,11 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QFile>
+#include <QDir>
 #include <QTextStream>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -35,6 +37,20 @@ bool wantsOffscreen(int argc, char* argv[])
         headless = headless || std::strncmp(a, "--script=", 9) == 0;
     }
     return headless && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+}
+
+// The FILE of "--script FILE" (or "--script=FILE"), found before the
+// application exists: the script is read first of all, so that a closed
+// standard input is not mistaken for whatever file takes its place.
+std::optional<QString> scriptArgument(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--script") == 0 && i + 1 < argc)
+            return QString::fromLocal8Bit(argv[i + 1]);
+        if (std::strncmp(argv[i], "--script=", 9) == 0)
+            return QString::fromLocal8Bit(argv[i] + 9);
+    }
+    return std::nullopt;
 }
 
 struct Arguments {
@@ -82,24 +98,19 @@ Arguments parseArguments(const QStringList& commandLine)
     return arguments;
 }
 
-std::optional<QStringList> readScript(const QString& path)
-{
-    QFile file;
-    const bool opened = path == QLatin1String("-") ? file.open(stdin, QIODevice::ReadOnly)
-                                                   : (file.setFileName(path), file.open(QIODevice::ReadOnly));
-    if (!opened)
-        return std::nullopt;
-    QString text = QString::fromUtf8(file.readAll());
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    return text.split(u'\n');
-}
-
 }  // namespace
 
 int main(int argc, char* argv[])
 {
+    // A write beyond a file-size limit fails with EFBIG, told like any other
+    // write error, instead of ending the program and losing the work.
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     if (wantsOffscreen(argc, argv))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::optional<QString> scriptPath = scriptArgument(argc, argv);
+    const otcalc::ScriptSource script = scriptPath ? otcalc::readScriptSource(*scriptPath) : otcalc::ScriptSource{};
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("otcalc"));
@@ -129,9 +140,8 @@ int main(int argc, char* argv[])
 
     QTextStream out(stdout);
     out.setEncoding(QStringConverter::Utf8);
-    const std::optional<QStringList> lines = readScript(*arguments.script);
-    if (!lines) {
-        out << "error 0: cannot read " << *arguments.script << Qt::endl;
+    if (script.error) {
+        out << "error 0: " << *script.error << Qt::endl;
         return 2;
     }
     otcalc::ModalAnswerer answerer;
@@ -142,12 +152,19 @@ int main(int argc, char* argv[])
             out << event.toScriptLine() << Qt::endl;
     });
     answerer.start();
+    QObject::connect(&flow, &otcalc::ScreenFlow::saved, &app, [&out](const QString& path) {
+        out << "saved " << otcalc::scriptQuoted(QDir::toNativeSeparators(path)) << Qt::endl;
+    });
     otcalc::ScriptRunner runner(flow, answerer, record, out);
     int status = 0;
     QTimer::singleShot(0, &app, [&] {
         flow.start();
         QApplication::processEvents();
-        status = runner.play(*lines);
+        status = runner.play(script.lines);
+        if (status == 0 && !flow.hasEnded() && script.badLine) {
+            out << "error " << script.badLine->line << ": " << script.badLine->reason << Qt::endl;
+            status = 2;
+        }
         QApplication::exit(status);
     });
     QApplication::exec();

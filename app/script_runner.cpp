@@ -4,6 +4,7 @@
 #include "engine/design_record.h"
 #include "app/modal_answerer.h"
 #include "screens/pictures/core_table_picture.h"
+#include "app/script_walk.h"
 #include "screens/screen_flow.h"
 
 #include <QApplication>
@@ -233,6 +234,8 @@ std::optional<QString> ScriptRunner::run(const QString& line)
         QLineEdit* box = textBox(w[1]);
         if (!box)
             return reason;
+        if (!edited_.contains(box))
+            edited_ << box;
         box->setFocus();
         if (command == QLatin1String("type")) {
             box->end(false);
@@ -251,6 +254,8 @@ std::optional<QString> ScriptRunner::run(const QString& line)
         QLineEdit* box = textBox(w[1]);
         if (!box)
             return reason;
+        if (!edited_.contains(box))
+            edited_ << box;
         box->setFocus();
         box->selectAll();
         pressKey(box, Qt::Key_Delete);
@@ -360,7 +365,46 @@ std::optional<QString> ScriptRunner::run(const QString& line)
         dump();
         return std::nullopt;
     }
+    // Not in the documented set: the random walks' own commands.
+    if (command == QLatin1String("check")) {
+        if (auto bad = arguments(0, false))
+            return bad;
+        if (auto broken = checkInvariants(flow_, record_, edited_))
+            return QStringLiteral("check failed: %1").arg(*broken);
+        return std::nullopt;
+    }
+    if (command == QLatin1String("walk")) {
+        if (auto bad = arguments(2, false))
+            return bad;
+        bool seedOk = false;
+        bool countOk = false;
+        const uint seed = w[1].toUInt(&seedOk);
+        const int count = w[2].toInt(&countOk);
+        if (!seedOk || !countOk || count < 0)
+            return QStringLiteral("walk takes SEED COUNT");
+        return walk(seed, count);
+    }
     return QStringLiteral("unknown command %1").arg(command);
+}
+
+std::optional<QString> ScriptRunner::walk(unsigned seed, int count)
+{
+    std::mt19937 random(seed);
+    for (int step = 1; step <= count && !flow_.hasEnded();) {
+        for (const QString& line : randomCommands(flow_, random)) {
+            if (flow_.hasEnded())
+                break;
+            out_ << "walk> " << line << Qt::endl;
+            if (const auto reason = run(line))
+                return QStringLiteral("walk step %1: %2").arg(step).arg(*reason);
+            QApplication::processEvents();
+            edited_.removeAll(nullptr);
+            if (auto broken = checkInvariants(flow_, record_, edited_))
+                return QStringLiteral("walk step %1: check failed: %2").arg(step).arg(*broken);
+            ++step;
+        }
+    }
+    return std::nullopt;
 }
 
 void ScriptRunner::dump()

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
+class QLineEdit;
 class QTextStream;
 class QWidget;
 
@@ -31,12 +34,17 @@ private:
     // Runs one command; the reason when it cannot.
     std::optional<QString> run(const QString& line);
     void dump();
+    // "walk SEED COUNT": COUNT random commands, each printed as "walk> LINE"
+    // and followed by the invariant check.
+    std::optional<QString> walk(unsigned seed, int count);
     QWidget* visibleWindow(const QString& name, QString& reason) const;
 
     ScreenFlow& flow_;
     ModalAnswerer& answerer_;
     const DesignRecord& record_;
     QTextStream& out_;
+    // The boxes the script has typed, erased or pasted into.
+    QList<QPointer<QLineEdit>> edited_;
 };
 
 }  // namespace otcalc

@@ -91,7 +91,7 @@ void CalcContext::showAsStored(Display display, float value)
 void CalcContext::writeNumberWithPoint(Entry box, float value)
 {
     setText(box, NumberText(value, separator_));
-    setText(box, CommaToPoint(text(box)));
+    setText(box, SeparatorToPoint(text(box), separator_));
 }
 
 }  // namespace otcalc

@@ -38,8 +38,9 @@ public:
     Outcome showThousandths(Display display, float value);
     void showAsStored(Display display, float value);
 
-    // Writes a number's text into a box and replaces its commas by points, so
-    // that the box reads back as the same number under any locale.
+    // Writes a number's text into a box and replaces its decimal separator
+    // (and any comma) by a point, so that the box reads back as the same
+    // number under any locale.
     void writeNumberWithPoint(Entry box, float value);
 
 private:

@@ -50,7 +50,8 @@ Outcome RunCoreCheck(CalcContext& context)
     r.W1half = toFloat(Num(r.W1) / Num(2.0f));
     OTCALC_TRY(faultCheck("W1half"));
     OTCALC_TRY(context.showTenths(Entry::HalfPrimaryTurns, r.W1half));
-    context.setText(Entry::HalfPrimaryTurns, CommaToPoint(context.text(Entry::HalfPrimaryTurns)));
+    context.setText(Entry::HalfPrimaryTurns,
+                    SeparatorToPoint(context.text(Entry::HalfPrimaryTurns), context.decimalSeparator()));
 
     return CalcWindings(context);
 }

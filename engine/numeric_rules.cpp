@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 namespace otcalc {
 
@@ -242,6 +243,24 @@ std::string CommaToPoint(std::string text)
             c = '.';
     }
     return text;
+}
+
+std::string SeparatorToPoint(std::string text, std::string_view decimalSeparator)
+{
+    text = CommaToPoint(std::move(text));
+    if (decimalSeparator.empty() || decimalSeparator == "." || decimalSeparator == ",")
+        return text;
+    std::string out;
+    out.reserve(text.size());
+    std::size_t from = 0;
+    for (std::size_t at = text.find(decimalSeparator); at != std::string::npos;
+         at = text.find(decimalSeparator, from)) {
+        out.append(text, from, at - from);
+        out += '.';
+        from = at + decimalSeparator.size();
+    }
+    out.append(text, from, std::string::npos);
+    return out;
 }
 
 }  // namespace otcalc

@@ -50,4 +50,9 @@ Outcome CutThousandths(float& cell);
 // Every comma of `text` replaced by a point.
 std::string CommaToPoint(std::string text);
 
+// CommaToPoint, and every occurrence of `decimalSeparator` (UTF-8, such as the
+// Arabic "٫") replaced by a point too: what the program writes into a box with
+// the user's separator reads back as the same number.
+std::string SeparatorToPoint(std::string text, std::string_view decimalSeparator);
+
 }  // namespace otcalc

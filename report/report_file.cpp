@@ -4,6 +4,7 @@
 #include "engine/numeric_rules.h"
 
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <QStringEncoder>
 
 #include <charconv>
@@ -77,6 +78,35 @@ QByteArray encodeWithIconv(const QByteArray& utf8)
     return out;
 }
 #endif
+
+// Whether every character of `utf8` has a form in the code page.
+bool inCodePage(std::string_view utf8)
+{
+    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    QStringEncoder encoder(kCodePage);
+    if (encoder.isValid()) {
+        const QByteArray bytes = encoder.encode(text);
+        QStringDecoder decoder(kCodePage);
+        const QString back = decoder.decode(bytes);
+        return !encoder.hasError() && !decoder.hasError() && back == text;
+    }
+#ifdef OTCALC_HAVE_ICONV
+    iconv_t cd = iconv_open("WINDOWS-1251", "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return false;
+    std::string in(utf8);
+    std::string out(in.size() + 1, '\0');
+    char* from = in.data();
+    std::size_t fromLeft = in.size();
+    char* to = out.data();
+    std::size_t toLeft = out.size();
+    const bool ok = iconv(cd, &from, &fromLeft, &to, &toLeft) != static_cast<std::size_t>(-1) && fromLeft == 0;
+    iconv_close(cd);
+    return ok;
+#else
+    return false;
+#endif
+}
 
 }  // namespace
 
@@ -152,6 +182,12 @@ Outcome buildReportLines(const DesignRecord& record, std::string_view decimalSep
     return std::nullopt;
 }
 
+std::string reportDecimalSeparator(std::string_view decimalSeparator)
+{
+    return !decimalSeparator.empty() && inCodePage(decimalSeparator) ? std::string(decimalSeparator)
+                                                                      : std::string(".");
+}
+
 QByteArray encodeReport(const std::vector<std::string>& lines)
 {
     QByteArray utf8;
@@ -199,7 +235,7 @@ std::optional<SaveError> saveReportFile(const QString& path, const DesignRecord&
                                         std::string_view decimalSeparator)
 {
     std::vector<std::string> lines;
-    if (Outcome fault = buildReportLines(record, decimalSeparator, lines))
+    if (Outcome fault = buildReportLines(record, reportDecimalSeparator(decimalSeparator), lines))
         return SaveError{std::move(fault), QString()};
     if (std::optional<QString> reason = writeReportFile(path, encodeReport(lines)))
         return SaveError{std::nullopt, *reason};

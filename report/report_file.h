@@ -25,6 +25,11 @@ namespace otcalc {
 Outcome buildReportLines(const DesignRecord& record, std::string_view decimalSeparator,
                          std::vector<std::string>& lines);
 
+// The decimal separator the report writes for the user's `decimalSeparator`:
+// that one when Windows-1251 has it, a point otherwise (the Arabic "٫"), so
+// that every byte of the file is the Windows-1251 form of what it means.
+std::string reportDecimalSeparator(std::string_view decimalSeparator);
+
 // The lines as Windows-1251 bytes, each one (the last too) ending in CR LF.
 QByteArray encodeReport(const std::vector<std::string>& lines);
 
@@ -41,8 +46,9 @@ struct SaveError {
 };
 
 // The whole save after a file name has been chosen: builds the report of
-// `record`, encodes it and writes it to `path`. An arithmetic fault writes
-// nothing and is given back as it is.
+// `record`, encodes it and writes it to `path`, with the separator of
+// reportDecimalSeparator. An arithmetic fault writes nothing and is given back
+// as it is.
 std::optional<SaveError> saveReportFile(const QString& path, const DesignRecord& record,
                                         std::string_view decimalSeparator);
 

@@ -10,17 +10,17 @@
 
 namespace otcalc {
 
-bool saveReport(QWidget* parent, const DesignRecord& record, const QString& decimalSeparator)
+QString saveReport(QWidget* parent, const DesignRecord& record, const QString& decimalSeparator)
 {
     QString path;
     {
         SaveReportDialog dialog(parent);
         if (dialog.exec() != QDialog::Accepted)
-            return false;
+            return QString();
         path = dialog.chosenPath();
     }
     if (path.isEmpty())
-        return false;
+        return QString();
 
     const std::string separator = decimalSeparator.toStdString();
     if (const std::optional<SaveError> error = saveReportFile(path, record, separator)) {
@@ -28,9 +28,9 @@ bool saveReport(QWidget* parent, const DesignRecord& record, const QString& deci
         QMessageBox::warning(parent, QCoreApplication::translate("otcalc::ReportSaving", "Сохранение отчёта"),
                              QCoreApplication::translate("otcalc::ReportSaving", "Не удалось сохранить отчёт в файл\n%1\n%2")
                                  .arg(QDir::toNativeSeparators(path), reason));
-        return false;
+        return QString();
     }
-    return true;
+    return path;
 }
 
 }  // namespace otcalc

@@ -12,7 +12,7 @@ namespace otcalc {
 // A cancel does nothing at all. Any failure - a fault in a computed line, a
 // file that cannot be created or written - leaves an existing file as it was
 // and is told in a warning that names the file and the reason. The record is
-// only read. True when the report was written.
-bool saveReport(QWidget* parent, const DesignRecord& record, const QString& decimalSeparator);
+// only read. Gives the full path of the file written, empty when none was.
+QString saveReport(QWidget* parent, const DesignRecord& record, const QString& decimalSeparator);
 
 }  // namespace otcalc

@@ -35,6 +35,8 @@ void SaveReportDialog::accept()
     const QStringList files = selectedFiles();
     auto* nameEdit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     const bool goingUp = nameEdit && nameEdit->text() == QLatin1String("..");
+    bool newFile = false;
+    QString newPath;
     if (!files.isEmpty() && !goingUp) {
         const QFileInfo info(files.first());
         if (!info.isDir() && !info.exists()) {
@@ -45,10 +47,19 @@ void SaveReportDialog::accept()
                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
             if (answer != QMessageBox::Yes)
                 return;  // stays open for another name
+            newFile = true;
+            newPath = info.absoluteFilePath();
         }
     }
     // Folders, "..", an existing file and a confirmed new one: Qt's own way.
     QFileDialog::accept();
+    // Qt's dialog quietly stays open on a new name longer than the folder
+    // allows. The name is taken as confirmed, so that the save tells why the
+    // file cannot be created.
+    if (newFile && isVisible()) {
+        chosen_ = newPath;
+        QDialog::accept();
+    }
 }
 
 }  // namespace otcalc

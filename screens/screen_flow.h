@@ -115,6 +115,8 @@ signals:
     // core check, either recalculation), with or without a fault: what is
     // drawn from the record should be drawn again.
     void designChanged();
+    // A file has been written completely, under this full path.
+    void saved(const QString& path);
 
 private:
     // The four window operations.

@@ -181,6 +181,7 @@ bool ScreenFlow::saveDesign(const QString& path)
     designPath_ = QFileInfo(path).absoluteFilePath();
     unsaved_ = false;
     rememberDesign(designPath_);
+    emit saved(designPath_);
     return true;
 }
 
@@ -207,7 +208,10 @@ void ScreenFlow::openDesignFromMenu(QWidget* over)
 
 void ScreenFlow::saveReportFrom(QWidget* over)
 {
-    if (saveReport(over, record_, separator_)) unsaved_ = false;
+    if (const QString path = saveReport(over, record_, separator_); !path.isEmpty()) {
+        unsaved_ = false;
+        emit saved(path);
+    }
 }
 
 void ScreenFlow::showHelp()

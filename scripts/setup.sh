@@ -20,9 +20,13 @@ if ((${#missing[@]})); then
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# The tests run under a Russian locale, whose decimal separator is a comma.
+# The tests run under a Russian locale, whose decimal separator is a comma,
+# and an Arabic one, whose separator "٫" is neither a point nor a comma.
 if ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then
     localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
+fi
+if ! locale -a 2>/dev/null | grep -qi '^ar_EG\.utf-\?8$'; then
+    localedef -i ar_EG -f UTF-8 ar_EG.UTF-8
 fi
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null

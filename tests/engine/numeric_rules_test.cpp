@@ -232,5 +232,24 @@ TEST(CommaToPoint, ReplacesEveryCommaAndNothingElse)
     EXPECT_EQ(CommaToPoint(""), "");
 }
 
+TEST(SeparatorToPoint, ReplacesTheSeparatorAndEveryComma)
+{
+    const struct {
+        std::string_view text, separator, expected;
+    } cases[] = {
+        {"0,85", ",", "0.85"},
+        {"1,2,3", ".", "1.2.3"},                      // commas always, as CommaToPoint
+        {"0\u066B85", "\u066B", "0.85"},              // the Arabic separator, two bytes
+        {"1\u066B2,3\u066B", "\u066B", "1.2.3."},
+        {"-2\u066B5E+08", "\u066B", "-2.5E+08"},
+        {"\u066B", "\u066B", "."},
+        {"125", "\u066B", "125"},
+        {"", "\u066B", ""},
+        {"\u066C", "\u066B", "\u066C"},               // another character with the same lead byte
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SeparatorToPoint(std::string(c.text), c.separator), c.expected) << c.text;
+}
+
 }  // namespace
 }  // namespace otcalc

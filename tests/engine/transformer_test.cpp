@@ -16,7 +16,7 @@ using testing::Bench;
 // A design through the stage and the first pass (the one of the whole
 // design test), with a large core typed in.
 struct Designed : Bench {
-    Designed()
+    explicit Designed(std::string separator = ".") : Bench(std::move(separator))
     {
         testing::typeWholeDesign(*this);
         EXPECT_FALSE(RunAmplifierStage(context));
@@ -114,6 +114,32 @@ TEST(FirstPass, FaultsStopBeforeTheInductionAndThePrompt)
         EXPECT_FALSE(b.view.corePromptShown) << c.name;
         EXPECT_EQ(b.view.at(Entry::AllowedInduction), "") << c.name;
         EXPECT_EQ(b.view.at(Display::AnodeLoad), "1000") << c.name << ": earlier displays stay";
+    }
+}
+
+// The boxes the program fills are read back by the recalculations: whatever
+// the user's decimal separator, they hold a point, while the labels show the
+// separator. Under "٫" (Arabic) a box holding "0٫85" would read as 0.
+TEST(FilledBoxes, HoldAPointUnderEverySeparator)
+{
+    for (const std::string separator : {".", ",", "\u066B"}) {
+        Designed d(separator);
+        EXPECT_EQ(d.view.at(Entry::Efficiency), "0.85") << separator;
+        ASSERT_FALSE(RunCoreCheck(d.context)) << separator;
+        EXPECT_EQ(d.view.at(Entry::HalfPrimaryTurns), "336.2") << separator;
+        bool separatorShown = false;
+        for (const auto& [display, text] : d.view.displays) {
+            separatorShown = separatorShown || text.find(separator) != std::string::npos;
+            if (separator != ".") {
+                EXPECT_EQ(text.find('.'), std::string::npos) << separator << ": " << text;
+            }
+        }
+        EXPECT_TRUE(separatorShown) << separator;
+
+        ASSERT_FALSE(RunRecalculation(d.context)) << separator;
+        EXPECT_EQ(d.record.Eta, 0.85f) << separator;
+        ASSERT_FALSE(RunWindingsFromTurnsBox(d.context)) << separator;
+        EXPECT_EQ(d.record.W1half, 336.2f) << separator;
     }
 }
 

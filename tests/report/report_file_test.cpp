@@ -127,6 +127,10 @@ private slots:
     void flagsRaisedEarlierAreNotAFault();
 
     void encodingIsWindows1251WithCrLf();
+    // The saved file under each user's separator: never a byte that is not
+    // the code page's form of what it means.
+    void savedSeparator_data();
+    void savedSeparator();
 
     // Writing the file.
     void writeCreatesOrReplacesTheWholeFile_data();
@@ -334,6 +338,31 @@ void ReportFileTest::encodingIsWindows1251WithCrLf()
         "\r\n";
     QCOMPARE(otcalc::encodeReport(lines), expected);
     QCOMPARE(otcalc::encodeReport({}), QByteArray());
+}
+
+void ReportFileTest::savedSeparator_data()
+{
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("expectedFile");
+
+    QTest::newRow("point") << QStringLiteral(".") << QStringLiteral("full_point.txt");
+    QTest::newRow("comma") << QStringLiteral(",") << QStringLiteral("full_comma.txt");
+    // Arabic (ar_EG, fa_IR): Windows-1251 has no "٫"; the point stands for it.
+    QTest::newRow("Arabic decimal separator") << QStringLiteral("\u066B") << QStringLiteral("full_point.txt");
+}
+
+void ReportFileTest::savedSeparator()
+{
+    QFETCH(QString, separator);
+    QFETCH(QString, expectedFile);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("report.txt"));
+    QVERIFY(!otcalc::saveReportFile(path, wholeDesign(), separator.toStdString()).has_value());
+    const QByteArray expected = readData(expectedFile);
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(readFile(path), expected);
 }
 
 void ReportFileTest::writeCreatesOrReplacesTheWholeFile_data()

@@ -12,12 +12,16 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 #include <optional>
+
+#include <unistd.h>
 
 using otcalc::DesignRecord;
 using otcalc::ModalEvent;
@@ -26,6 +30,9 @@ using otcalc::test::FileSizeLimit;
 using otcalc::test::readFile;
 
 namespace {
+
+// What stands in the way of the save besides the name itself.
+enum class Obstacle { None, PlainFileAsFolder, ReadOnlyFile, ReadOnlyFolder };
 
 QByteArray expectedReport()
 {
@@ -52,6 +59,8 @@ QString transcript(const QList<ModalEvent>& events)
 
 }  // namespace
 
+Q_DECLARE_METATYPE(Obstacle)
+
 class ReportSavingTest : public QObject {
     Q_OBJECT
 
@@ -71,6 +80,7 @@ private slots:
 
     void failureIsToldAndLeavesTheOldFile_data();
     void failureIsToldAndLeavesTheOldFile();
+    void symlinkedReportIsReplacedThroughTheLink();
 
     void unansweredDialogIsCancelledAndFlagged();
 
@@ -126,7 +136,7 @@ void ReportSavingTest::dialogListsTheTextFileType()
 void ReportSavingTest::cancelDoesNothing()
 {
     watcher_->cancelFileDialog();
-    otcalc::saveReport(nullptr, afterFirstPass(), QStringLiteral("."));
+    QCOMPARE(otcalc::saveReport(nullptr, afterFirstPass(), QStringLiteral(".")), QString());
 
     QCOMPARE(kinds(watcher_->events()), QStringList{QStringLiteral("file cancel")});
     QCOMPARE(filesInDir(), QStringList{});
@@ -151,7 +161,7 @@ void ReportSavingTest::newFileIsCreatedAfterTheQuestion()
 
     watcher_->answerFileDialog(path);
     watcher_->answerQuestion(true);
-    otcalc::saveReport(nullptr, afterFirstPass(), QStringLiteral("."));
+    QCOMPARE(otcalc::saveReport(nullptr, afterFirstPass(), QStringLiteral(".")), path);
 
     const QList<ModalEvent> events = watcher_->events();
     QCOMPARE(kinds(events), (QStringList{QStringLiteral("file accept"), QStringLiteral("question yes")}));
@@ -225,11 +235,26 @@ void ReportSavingTest::failureIsToldAndLeavesTheOldFile_data()
     QTest::addColumn<bool>("existing");  // an older report is there
     QTest::addColumn<bool>("diskFull");
     QTest::addColumn<bool>("overflow");  // 2 × IaDC beyond the 32-bit range
+    QTest::addColumn<Obstacle>("obstacle");
 
-    QTest::newRow("folder that does not exist") << QStringLiteral("missing/report.txt") << false << false << false;
-    QTest::newRow("disk full over an older report") << QStringLiteral("report.txt") << true << true << false;
-    QTest::newRow("overflow over an older report") << QStringLiteral("report.txt") << true << false << true;
-    QTest::newRow("overflow, new name") << QStringLiteral("report.txt") << false << false << true;
+    const QString longName = QString(256, u'r');
+    QTest::newRow("folder that does not exist")
+        << QStringLiteral("missing/report.txt") << false << false << false << Obstacle::None;
+    QTest::newRow("disk full over an older report")
+        << QStringLiteral("report.txt") << true << true << false << Obstacle::None;
+    QTest::newRow("disk full, new name") << QStringLiteral("report.txt") << false << true << false << Obstacle::None;
+    QTest::newRow("overflow over an older report")
+        << QStringLiteral("report.txt") << true << false << true << Obstacle::None;
+    QTest::newRow("overflow, new name") << QStringLiteral("report.txt") << false << false << true << Obstacle::None;
+    // Qt's dialog quietly keeps a name longer than the folder allows; the
+    // save must still say why nothing was written.
+    QTest::newRow("name of 256 characters") << longName << false << false << false << Obstacle::None;
+    QTest::newRow("folder that is a regular file")
+        << QStringLiteral("plain/report.txt") << false << false << false << Obstacle::PlainFileAsFolder;
+    QTest::newRow("read-only older report")
+        << QStringLiteral("report.txt") << true << false << false << Obstacle::ReadOnlyFile;
+    QTest::newRow("read-only folder") << QStringLiteral("locked/report.txt") << false << false << false
+                                      << Obstacle::ReadOnlyFolder;
 }
 
 void ReportSavingTest::failureIsToldAndLeavesTheOldFile()
@@ -238,13 +263,33 @@ void ReportSavingTest::failureIsToldAndLeavesTheOldFile()
     QFETCH(bool, existing);
     QFETCH(bool, diskFull);
     QFETCH(bool, overflow);
+    QFETCH(Obstacle, obstacle);
     const QString path = pathOf(name);
 
+    const bool readOnly = obstacle == Obstacle::ReadOnlyFile || obstacle == Obstacle::ReadOnlyFolder;
+    if (readOnly && ::geteuid() == 0)
+        QSKIP("root writes through read-only permissions; the file-size and path cases stand in");
     if (existing) {
         QFile old(path);
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write(kOldReport);
     }
+    if (obstacle == Obstacle::PlainFileAsFolder) {
+        QFile plain(pathOf(QStringLiteral("plain")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.write(kOldReport);
+    }
+    const QString lockedFolder = pathOf(QStringLiteral("locked"));
+    if (obstacle == Obstacle::ReadOnlyFolder)
+        QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("locked")));
+    const QFile::Permissions readOnlyPermissions = QFile::ReadOwner | QFile::ExeOwner;
+    if (obstacle == Obstacle::ReadOnlyFile)
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+    if (obstacle == Obstacle::ReadOnlyFolder)
+        QVERIFY(QFile::setPermissions(lockedFolder, readOnlyPermissions));
+    const auto restore = qScopeGuard([&] {
+        QFile::setPermissions(lockedFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
     const QStringList before = filesInDir();
     DesignRecord record = afterFirstPass();
     if (overflow)
@@ -253,13 +298,15 @@ void ReportSavingTest::failureIsToldAndLeavesTheOldFile()
     watcher_->answerFileDialog(path);
     if (!existing)
         watcher_->answerQuestion(true);
+    QString saved;
     {
         std::optional<FileSizeLimit> limit;
         if (diskFull)
             limit.emplace(64);
-        otcalc::saveReport(nullptr, record, QStringLiteral("."));
+        saved = otcalc::saveReport(nullptr, record, QStringLiteral("."));
     }
 
+    QCOMPARE(saved, QString());
     const QList<ModalEvent> events = watcher_->events();
     QVERIFY2(!events.isEmpty(), "no dialog was shown");
     const ModalEvent told = events.last();
@@ -268,11 +315,40 @@ void ReportSavingTest::failureIsToldAndLeavesTheOldFile()
     if (overflow) {
         QVERIFY2(told.text.contains(QStringLiteral("Переполнение")), qPrintable(told.toScriptLine()));
     }
-    QCOMPARE(events.size(), existing ? 2 : 3);  // the dialog, its question, the warning
+    // The dialog, its question, the warning: one message for one failure.
+    QCOMPARE(events.size(), existing ? 2 : 3);
 
     QCOMPARE(filesInDir(), before);
     if (existing)
         QCOMPARE(readFile(path), kOldReport);
+    if (obstacle == Obstacle::PlainFileAsFolder)
+        QCOMPARE(readFile(pathOf(QStringLiteral("plain"))), kOldReport);
+    if (obstacle == Obstacle::ReadOnlyFolder)
+        QCOMPARE(QDir(lockedFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{});
+    verifyNothingUnexpected();
+}
+
+void ReportSavingTest::symlinkedReportIsReplacedThroughTheLink()
+{
+    // The link stays a link; the report it points to is replaced as a whole
+    // (the new one is written beside the target and renamed over it).
+    const QString target = pathOf(QStringLiteral("kept.txt"));
+    const QString link = pathOf(QStringLiteral("report.txt"));
+    {
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(kOldReport);
+    }
+    QVERIFY(QFile::link(target, link));
+
+    watcher_->answerFileDialog(link);
+    QCOMPARE(otcalc::saveReport(nullptr, afterFirstPass(), QStringLiteral(".")), link);
+
+    QCOMPARE(kinds(watcher_->events()), QStringList{QStringLiteral("file accept")});
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(QFileInfo(link).symLinkTarget(), target);
+    QCOMPARE(readFile(target), expectedReport());
+    QCOMPARE(filesInDir(), (QStringList{QStringLiteral("kept.txt"), QStringLiteral("report.txt")}));
     verifyNothingUnexpected();
 }
 

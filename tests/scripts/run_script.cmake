@@ -4,9 +4,15 @@
 #   -DPROGRAM=otcalc -DSCRIPT=x.script -DEXPECTED=x.out -DWORKDIR=dir
 #   [-DREPORT=name.txt -DEXPECTED_REPORT=file] [-DSTDIN=1: through standard input]
 #   [-DPICTURES=a.png|b.svg: pictures the script takes, checked to be PNG or SVG]
+#   [-DCLOSED_STDIN=1: with standard input closed]
+#   [-DFILE_SIZE_LIMIT=N: files may not grow beyond N blocks of 512 bytes]
+#   [-DENDLESS=1: standard input is an endless stream of empty lines]
 file(REMOVE_RECURSE "${WORKDIR}")
 file(MAKE_DIRECTORY "${WORKDIR}")
 set(source "${SCRIPT}")
+if(CLOSED_STDIN OR ENDLESS)
+  set(source -)
+endif()
 set(input)
 if(STDIN)
   set(source -)
@@ -14,8 +20,24 @@ if(STDIN)
 endif()
 # Settings the program keeps (the recent designs) stay in the working folder.
 set(ENV{XDG_CONFIG_HOME} "${WORKDIR}/config")
+set(command "${PROGRAM}" --script ${source})
+if(DEFINED FILE_SIZE_LIMIT OR CLOSED_STDIN OR ENDLESS)
+  # Through the shell, which sets the limit (in 512-byte blocks under
+  # POSIX), closes the input or feeds it before it starts the program.
+  set(shell "exec \"$0\" --script \"$1\"")
+  if(DEFINED FILE_SIZE_LIMIT)
+    string(PREPEND shell "ulimit -f ${FILE_SIZE_LIMIT} && ")
+  endif()
+  if(CLOSED_STDIN)
+    string(APPEND shell " <&-")
+  endif()
+  if(ENDLESS)
+    string(PREPEND shell "yes '' | ")
+  endif()
+  set(command sh -c "${shell}" "${PROGRAM}" ${source})
+endif()
 execute_process(
-  COMMAND "${PROGRAM}" --script ${source}
+  COMMAND ${command}
   ${input}
   WORKING_DIRECTORY "${WORKDIR}"
   OUTPUT_VARIABLE output
