@@ -1,5 +1,7 @@
 #include "script_walk.h"
 
+#include <bit>
+#include <cstdint>
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
@@ -46,7 +48,8 @@ const BoundBox* boundBoxOf(const QLineEdit* box)
 
 bool sameFloat(float a, float b)
 {
-    return std::memcmp(&a, &b, sizeof a) == 0;
+    // The same bits: a NaN equals itself, -0 differs from +0.
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
 }
 
 // Pieces that typed texts are made of.

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 
 namespace otcalc {
@@ -100,12 +101,17 @@ struct FloatField {
     float DesignRecord::*member;
 };
 
-#define OTCALC_COUNT_FLOAT(name) +1
+namespace detail {
+#define OTCALC_ONE_PER_FLOAT(name) 1,
 #define OTCALC_SKIP_COUNT(name)
-inline constexpr std::size_t kFloatFieldCount =
-    0 OTCALC_DESIGN_RECORD_FIELDS(OTCALC_COUNT_FLOAT, OTCALC_SKIP_COUNT);
-#undef OTCALC_COUNT_FLOAT
+inline constexpr int kOnePerFloatField[] = {OTCALC_DESIGN_RECORD_FIELDS(OTCALC_ONE_PER_FLOAT, OTCALC_SKIP_COUNT)};
+#undef OTCALC_ONE_PER_FLOAT
 #undef OTCALC_SKIP_COUNT
+}  // namespace detail
+inline constexpr std::size_t kFloatFieldCount = std::size(detail::kOnePerFloatField);
+// Nothing but the listed fields: the floats and the one 16-bit count, which
+// takes a float's place with its padding.
+static_assert(sizeof(DesignRecord) == (kFloatFieldCount + 1) * sizeof(float));
 
 // Every float field in record order (Ntubes, the only integer, is not listed;
 // it stands between U2 and PaMax).

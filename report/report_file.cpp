@@ -45,12 +45,16 @@ std::string countText(std::int16_t count)
 }
 
 #ifdef OTCALC_HAVE_ICONV
+// What iconv_open gives when it cannot convert: (iconv_t)-1, as its
+// interface defines it.
+const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);  // NOLINT(performance-no-int-to-ptr)
+
 // For a Qt built without a converter for the code page.
 QByteArray encodeWithIconv(const QByteArray& utf8)
 {
     QByteArray out;
     iconv_t cd = iconv_open("WINDOWS-1251", "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1))
+    if (cd == kNoConverter)
         return out;
     out.resize(utf8.size());  // never longer than its UTF-8 form
     char* in = const_cast<char*>(utf8.constData());
@@ -92,7 +96,7 @@ bool inCodePage(std::string_view utf8)
     }
 #ifdef OTCALC_HAVE_ICONV
     iconv_t cd = iconv_open("WINDOWS-1251", "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1))
+    if (cd == kNoConverter)
         return false;
     std::string in(utf8);
     std::string out(in.size() + 1, '\0');

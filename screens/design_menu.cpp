@@ -146,7 +146,7 @@ void fillRecentMenu(QMenu* menu, const std::function<void(const QString&)>& open
     menu->clear();
     const QStringList list = recentDesigns();
     for (int i = 0; i < list.size(); ++i) {
-        const QString path = list[i];
+        const QString& path = list[i];
         QAction* action =
             menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
         action->setToolTip(designTitle(path));

@@ -46,7 +46,7 @@ signals:
 
 private:
     QLineEdit* box(int number) const { return boxes_[number - 1]; }
-    void storeText(QLineEdit* box);
+    void storeText(QLineEdit* edit);
 
     DesignRecord& record_;
     AnodeCharacteristicsPicture* picture_;

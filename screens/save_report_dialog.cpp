@@ -58,7 +58,7 @@ void SaveReportDialog::accept()
     // file cannot be created.
     if (newFile && isVisible()) {
         chosen_ = newPath;
-        QDialog::accept();
+        QDialog::accept();  // NOLINT(bugprone-parent-virtual-call): past the file dialog's own check
     }
 }
 

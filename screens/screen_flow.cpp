@@ -283,7 +283,7 @@ Outcome ScreenFlow::prepareTransformerScreen()
     if (freshStageResults_) {
         // The pass rescales the stage results in place: once per fresh set.
         freshStageResults_ = false;
-        const Outcome outcome = RunTransformerFirstPass(context_);
+        Outcome outcome = RunTransformerFirstPass(context_);
         windingsComputed_ = false;
         emit designChanged();
         return outcome;

@@ -121,7 +121,8 @@ void paintAppIcon(QPainter& painter, const QRect& rect, QIcon::Mode mode) {
     painter.save();
     // Small sizes are drawn pixel-exact: smoothed one-pixel arcs only blur.
     painter.setRenderHint(QPainter::Antialiasing, size > 32);
-    painter.translate(rect.x() + (rect.width() - size) / 2, rect.y() + (rect.height() - size) / 2);
+    // Whole pixels: the icon is centred on the pixel grid.
+    painter.translate(QPoint(rect.x() + (rect.width() - size) / 2, rect.y() + (rect.height() - size) / 2));
     painter.fillRect(QRect(0, 0, size, size), background);
 
     // Line width in whole pixels; odd widths are centred on pixel centres.
