@@ -189,12 +189,26 @@ void FormWindow::showEvent(QShowEvent* event)
             }
             // Once the window system has placed the frame, make sure it is in.
             QTimer::singleShot(0, this, &FormWindow::keepOnScreen);
+            if (margins.isNull()) awaitFrame(20);
         }
     }
     QWidget::showEvent(event);
     // A window shown again by the window system (restored from an icon, say)
     // keeps the focus where the user left it.
     if (!event->spontaneous() && openingFocus_) openingFocus_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void FormWindow::awaitFrame(int tries)
+{
+    // The first window shown had to guess its frame (none); the window system
+    // frames it a moment after it is mapped, without moving it.
+    QTimer::singleShot(50, this, [this, tries] {
+        if (!isVisible()) return;
+        if (windowHandle() && !windowHandle()->frameMargins().isNull())
+            keepOnScreen();
+        else if (tries > 1)
+            awaitFrame(tries - 1);
+    });
 }
 
 void FormWindow::keepOnScreen()

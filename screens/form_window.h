@@ -78,6 +78,9 @@ private:
     QMargins likelyFrameMargins() const;
     // Moves the window in where its frame sticks out of the available area.
     void keepOnScreen();
+    // Waits a little for the window system to frame the window when nothing
+    // told the frame before the showing, then keeps the frame on screen.
+    void awaitFrame(int tries);
     // Moves the controls (and the layout, if any) into a new child widget
     // "clientArea" at the window's present size, keeping their names,
     // geometry, fonts, visibility and tab order.
