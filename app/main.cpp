@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryFile>
 #include <QTextStream>
 #include <QTimer>
 
@@ -107,10 +109,23 @@ int main(int argc, char* argv[])
 #ifdef SIGXFSZ
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
-    if (wantsOffscreen(argc, argv))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The script is read before anything else opens a file, so that a closed
+    // standard input is not mistaken for whatever takes its place.
     const std::optional<QString> scriptPath = scriptArgument(argc, argv);
     const otcalc::ScriptSource script = scriptPath ? otcalc::readScriptSource(*scriptPath) : otcalc::ScriptSource{};
+    // The offscreen screen is full HD, where every window opens at its own
+    // size (on the platform's default 800 × 600 screen the larger ones would
+    // scroll). The platform reads it from a file while the application starts.
+    QTemporaryFile headlessScreen;
+    if (wantsOffscreen(argc, argv)) {
+        QByteArray platform = "offscreen";
+        if (headlessScreen.open() && !headlessScreen.fileName().contains(u':') &&
+            headlessScreen.write(R"({ "screens": [ { "name": "Headless", "x": 0, "y": 0, "width": 1920, )"
+                                 R"("height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 } ] })") > 0 &&
+            headlessScreen.flush())
+            platform += ":configfile=" + QFile::encodeName(headlessScreen.fileName());
+        qputenv("QT_QPA_PLATFORM", platform);
+    }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("otcalc"));

@@ -7,6 +7,7 @@
 class QPushButton;
 
 class QMenuBar;
+class QScrollArea;
 
 namespace otcalc {
 
@@ -21,6 +22,9 @@ namespace otcalc {
 //
 // A window opens entirely within its screen's available area: centred where
 // it fits (or where the window system puts it), moved in where it does not.
+// A window too large for the area (at a large scale factor, say) opens at the
+// size of the area instead, its client area scrolling in it; a control that
+// takes the focus is scrolled into view.
 class FormWindow : public QWidget {
     Q_OBJECT
 public:
@@ -46,6 +50,9 @@ public:
     // The widget that holds the controls: the window itself until a menu bar
     // is attached.
     QWidget* clientArea() const { return clientArea_ ? clientArea_ : const_cast<FormWindow*>(this); }
+    // The scroll area "clientScroller" that holds the client area when the
+    // window was too large for its screen; none where it fitted.
+    QScrollArea* clientScroller() const { return scroller_; }
 
 signals:
     // The close box was used; the window itself stays as it is.
@@ -71,11 +78,24 @@ private:
     QMargins likelyFrameMargins() const;
     // Moves the window in where its frame sticks out of the available area.
     void keepOnScreen();
+    // Waits a little for the window system to frame the window when nothing
+    // told the frame before the showing, then keeps the frame on screen.
+    void awaitFrame(int tries);
+    // Moves the controls (and the layout, if any) into a new child widget
+    // "clientArea" at the window's present size, keeping their names,
+    // geometry, fonts, visibility and tab order.
+    QWidget* gatherClientArea();
+    // Puts the client area into a scroll area and makes the window no larger
+    // than `room`, the available size less the frame margins. Called again
+    // with other margins, it sizes the window anew.
+    void scrollWithin(const QSize& room);
 
     Placement placement_;
     QWidget* openingFocus_ = nullptr;
     QPointer<QPushButton> escape_;
     QWidget* clientArea_ = nullptr;
+    QScrollArea* scroller_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
     bool placed_ = false;
 };
 

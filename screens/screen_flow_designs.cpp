@@ -13,6 +13,7 @@
 #include "design_menu.h"
 #include "help_rows.h"
 #include "winding_window.h"
+#include "form_window.h"
 #include "help_window.h"
 #include "input_screen.h"
 #include "report_saving.h"
@@ -218,9 +219,25 @@ void ScreenFlow::showHelp()
 {
     if (!help_) {
         help_ = new HelpWindow(designHelpRows());
-        if (QScreen* where = frontWindow() ? frontWindow()->screen() : nullptr)
-            help_->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, help_->size(),
-                                                   where->availableGeometry()));
+        if (QWidget* front = frontWindow(); front && front->screen()) {
+            // Centred; where it does not fit, as large as the screen's
+            // available area (the table scrolls), with a frame like that of
+            // the window in front.
+            const QRect available = front->screen()->availableGeometry();
+            const QRect frame = front->frameGeometry();
+            const QRect inner = front->geometry();
+            const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),
+                                   frame.right() - inner.right(), frame.bottom() - inner.bottom());
+            const QSize room = available.size().shrunkBy(margins);
+            if (help_->size().boundedTo(room) == help_->size()) {
+                help_->setGeometry(
+                    QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, help_->size(), available));
+            } else {
+                const QSize size = help_->size().boundedTo(room);
+                const QPoint corner = FormWindow::openingPosition(size.grownBy(margins), available);
+                help_->setGeometry(QRect(corner + QPoint(margins.left(), margins.top()), size));
+            }
+        }
     }
     help_->show();
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) help_->raise();

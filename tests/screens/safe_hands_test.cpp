@@ -6,8 +6,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
@@ -533,19 +536,67 @@ private slots:
         f.type("Form4", "Text3", QStringLiteral("12.8"));
         f.type("Form4", "Text4", QStringLiteral("0.3"));
         f.click("Form4", "Command1");  // Form5
+        f.flow->showWindingWindow();
+        f.window("Form4")->findChild<QAction*>(QStringLiteral("showLegend"))->trigger();
         QCoreApplication::processEvents();
+        // The six windows (some hidden again by now) and every other window
+        // shown, the winding and help windows among them.
+        QList<QWidget*> windows;
         for (const QString& name : ScreenFlow::windowNames()) {
-            QWidget* w = f.flow->loadedWindow(name);
-            QVERIFY2(w, qPrintable(name));
-            const QRect available = w->screen()->availableGeometry();
-            const QRect frame = w->frameGeometry();
-            QVERIFY2(available.contains(frame.topLeft()), qPrintable(name));
-            const bool fits = frame.width() <= available.width() && frame.height() <= available.height();
-            if (fits) QVERIFY2(available.contains(frame), qPrintable(name));
-            // On a full HD screen at 1x every window has room.
-            const bool roomy = available.width() >= 1900 && available.height() >= 1000;
-            QVERIFY2(fits || !roomy, qPrintable(name));
+            windows << f.flow->loadedWindow(name);
+            QVERIFY2(windows.last(), qPrintable(name));
         }
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !windows.contains(w)) windows << w;
+        QStringList names;
+        for (QWidget* w : windows) {
+            const QString name =
+                w->objectName() + QLatin1Char(' ') + QLatin1String(w->metaObject()->className());
+            names << name;
+            const QRect available = w->screen()->availableGeometry();
+            QVERIFY2(available.contains(w->frameGeometry()), qPrintable(name));
+            // On a full HD screen at 1x every window opens at its own size.
+            const bool roomy = available.width() >= 1900 && available.height() >= 1000;
+            if (roomy)
+                QVERIFY2(!w->findChild<QScrollArea*>(QStringLiteral("clientScroller")), qPrintable(name));
+        }
+        QVERIFY2(names.filter(QStringLiteral("FormWinding")).size() == 1, qPrintable(names.join(u',')));
+        QVERIFY2(names.filter(QStringLiteral("HelpWindow")).size() == 1, qPrintable(names.join(u',')));
+        QVERIFY(f.takeMessages().isEmpty());
+    }
+
+    // The input screen (809 x 671 and the menu bar) scrolls where the screen
+    // is too small for it (at 2x full HD is 960 x 540), and Tab brings the
+    // button at its bottom into view; Enter presses it there.
+    void theBottomOfTheInputScreenCanBeReached()
+    {
+        FlowFixture f;
+        toFilledInput(f);
+        f.type("Form2", "Text11", QStringLiteral("5"));
+        QWidget* form = f.window("Form2");
+        QApplication::setActiveWindow(form);
+        auto* calculate = form->findChild<QPushButton*>(QStringLiteral("Command1"));
+        QVERIFY(calculate);
+        const QRect available = form->screen()->availableGeometry();
+        auto* scroller = form->findChild<QScrollArea*>(QStringLiteral("clientScroller"));
+        const int bar = form->findChild<QMenuBar*>(QStringLiteral("menuBar"))->height();
+        QCOMPARE(scroller != nullptr, available.width() < 809 || available.height() < 671 + bar);
+        if (scroller) {
+            // The controls keep their places in an area of the window's own size.
+            QCOMPARE(scroller->widget()->objectName(), QStringLiteral("clientArea"));
+            QCOMPARE(scroller->widget()->size(), QSize(809, 671));
+            QCOMPARE(calculate->geometry(), QRect(324, 610, 160, 40));
+            // Back at the top of a screen too low for it, the button is out of view.
+            scroller->verticalScrollBar()->setValue(0);
+            if (scroller->viewport()->height() <= calculate->y())
+                QVERIFY(calculate->visibleRegion().isEmpty());
+        }
+        for (int i = 0; i < 40 && !calculate->hasFocus(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(calculate->hasFocus());
+        QCOMPARE(calculate->visibleRegion().boundingRect(), calculate->rect());
+        QTest::keyClick(calculate, Qt::Key_Return);
+        QVERIFY(f.window("Form3") && f.window("Form3")->isVisible());
         QVERIFY(f.takeMessages().isEmpty());
     }
 
