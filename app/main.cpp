@@ -1,3 +1,16 @@
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryFile>
+#include <QTextStream>
+#include <QTimer>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+
 #include "app/first_frame.h"
 #include "app/modal_answerer.h"
 #include "app/script_runner.h"
@@ -6,20 +19,6 @@
 #include "engine/design_record.h"
 #include "screens/pictures/app_icon.h"
 #include "screens/screen_flow.h"
-
-#include <QApplication>
-#include <QCommandLineParser>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryFile>
-#include <QTextStream>
-#include <QTimer>
-
-#include <csignal>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <optional>
 
 namespace {
 
@@ -32,8 +31,7 @@ bool wantsOffscreen(int argc, char* argv[])
     bool headless = false;
     for (int i = 1; i < argc; ++i) {
         const char* a = argv[i];
-        if (std::strcmp(a, "-platform") == 0 || std::strcmp(a, "--platform") == 0)
-            return false;
+        if (std::strcmp(a, "-platform") == 0 || std::strcmp(a, "--platform") == 0) return false;
         for (const char* option : {"--script", "--help", "-h", "-?", "--help-all", "--version", "-v"})
             headless = headless || std::strcmp(a, option) == 0;
         headless = headless || std::strncmp(a, "--script=", 9) == 0;
@@ -47,10 +45,8 @@ bool wantsOffscreen(int argc, char* argv[])
 std::optional<QString> scriptArgument(int argc, char* argv[])
 {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--script") == 0 && i + 1 < argc)
-            return QString::fromLocal8Bit(argv[i + 1]);
-        if (std::strncmp(argv[i], "--script=", 9) == 0)
-            return QString::fromLocal8Bit(argv[i] + 9);
+        if (std::strcmp(argv[i], "--script") == 0 && i + 1 < argc) return QString::fromLocal8Bit(argv[i + 1]);
+        if (std::strncmp(argv[i], "--script=", 9) == 0) return QString::fromLocal8Bit(argv[i] + 9);
     }
     return std::nullopt;
 }
@@ -81,10 +77,8 @@ Arguments parseArguments(const QStringList& commandLine)
                                  QStringLiteral("[DESIGN.otcalc]"));
 
     const bool parsed = parser.parse(commandLine);
-    if (parsed && parser.isSet(help))
-        parser.showHelp(0);
-    if (parsed && parser.isSet(version))
-        parser.showVersion();
+    if (parsed && parser.isSet(help)) parser.showHelp(0);
+    if (parsed && parser.isSet(version)) parser.showVersion();
     if (!parsed || parser.positionalArguments().size() > 1) {
         const QString error =
             parsed ? QCoreApplication::translate("main", "Too many arguments.") : parser.errorText();
@@ -93,8 +87,7 @@ Arguments parseArguments(const QStringList& commandLine)
     }
 
     Arguments arguments;
-    if (parser.isSet(script))
-        arguments.script = parser.value(script);
+    if (parser.isSet(script)) arguments.script = parser.value(script);
     if (!parser.positionalArguments().isEmpty())
         arguments.designFile = parser.positionalArguments().constFirst();
     return arguments;
@@ -112,7 +105,8 @@ int main(int argc, char* argv[])
     // The script is read before anything else opens a file, so that a closed
     // standard input is not mistaken for whatever takes its place.
     const std::optional<QString> scriptPath = scriptArgument(argc, argv);
-    const otcalc::ScriptSource script = scriptPath ? otcalc::readScriptSource(*scriptPath) : otcalc::ScriptSource{};
+    const otcalc::ScriptSource script =
+        scriptPath ? otcalc::readScriptSource(*scriptPath) : otcalc::ScriptSource{};
     // The offscreen screen is full HD, where every window opens at its own
     // size (on the platform's default 800 × 600 screen the larger ones would
     // scroll). The platform reads it from a file while the application starts.
@@ -120,8 +114,9 @@ int main(int argc, char* argv[])
     if (wantsOffscreen(argc, argv)) {
         QByteArray platform = "offscreen";
         if (headlessScreen.open() && !headlessScreen.fileName().contains(u':') &&
-            headlessScreen.write(R"({ "screens": [ { "name": "Headless", "x": 0, "y": 0, "width": 1920, )"
-                                 R"("height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 } ] })") > 0 &&
+            headlessScreen.write(
+                R"({ "screens": [ { "name": "Headless", "x": 0, "y": 0, "width": 1920, )"
+                R"("height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 } ] })") > 0 &&
             headlessScreen.flush())
             platform += ":configfile=" + QFile::encodeName(headlessScreen.fileName());
         qputenv("QT_QPA_PLATFORM", platform);
@@ -143,8 +138,7 @@ int main(int argc, char* argv[])
 
     // The design named on the command line: opened in the input screen after
     // the start screen's "OK".
-    if (arguments.designFile)
-        flow.openDesignAfterStart(*arguments.designFile);
+    if (arguments.designFile) flow.openDesignAfterStart(*arguments.designFile);
 
     if (!arguments.script) {
         otcalc::exitAfterFirstFrameIfAsked(app);
@@ -161,10 +155,9 @@ int main(int argc, char* argv[])
     }
     otcalc::ModalAnswerer answerer;
     answerer.setCallback([&out](const otcalc::ModalEvent& event) {
-        const bool shown =
-            event.kind == otcalc::ModalEvent::Kind::Message || event.kind == otcalc::ModalEvent::Kind::Question;
-        if (shown && !event.quiet)
-            out << event.toScriptLine() << Qt::endl;
+        const bool shown = event.kind == otcalc::ModalEvent::Kind::Message ||
+                           event.kind == otcalc::ModalEvent::Kind::Question;
+        if (shown && !event.quiet) out << event.toScriptLine() << Qt::endl;
     });
     answerer.start();
     QObject::connect(&flow, &otcalc::ScreenFlow::saved, &app, [&out](const QString& path) {

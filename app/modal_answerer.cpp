@@ -18,11 +18,9 @@ namespace {
 QAbstractButton* acceptButtonOf(QFileDialog* dialog)
 {
     const auto* box = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
-    if (!box)
-        return nullptr;
+    if (!box) return nullptr;
     for (QAbstractButton* button : box->buttons()) {
-        if (box->buttonRole(button) == QDialogButtonBox::AcceptRole)
-            return button;
+        if (box->buttonRole(button) == QDialogButtonBox::AcceptRole) return button;
     }
     return nullptr;
 }
@@ -32,14 +30,14 @@ QAbstractButton* acceptButtonOf(QFileDialog* dialog)
 QString ModalEvent::kindName(Kind kind)
 {
     switch (kind) {
-    case Kind::Message:
-        return QStringLiteral("message");
-    case Kind::Question:
-        return QStringLiteral("question");
-    case Kind::FileDialog:
-        return QStringLiteral("file");
-    case Kind::Other:
-        break;
+        case Kind::Message:
+            return QStringLiteral("message");
+        case Kind::Question:
+            return QStringLiteral("question");
+        case Kind::FileDialog:
+            return QStringLiteral("file");
+        case Kind::Other:
+            break;
     }
     return QStringLiteral("other");
 }
@@ -67,21 +65,20 @@ QString ModalEvent::toScriptLine() const
 {
     QString line = kindName(kind);
     switch (kind) {
-    case Kind::Message:
-        line += u' ' + scriptQuoted(title) + u' ' + scriptQuoted(text);
-        break;
-    case Kind::Question:
-        line += u' ' + scriptQuoted(title) + u' ' + scriptQuoted(text) + QStringLiteral(" -> ") + answer;
-        break;
-    case Kind::FileDialog:
-        line += answer == QLatin1String("cancel") ? QStringLiteral(" cancel") : u' ' + scriptQuoted(text);
-        break;
-    case Kind::Other:
-        line += u' ' + scriptQuoted(title);
-        break;
+        case Kind::Message:
+            line += u' ' + scriptQuoted(title) + u' ' + scriptQuoted(text);
+            break;
+        case Kind::Question:
+            line += u' ' + scriptQuoted(title) + u' ' + scriptQuoted(text) + QStringLiteral(" -> ") + answer;
+            break;
+        case Kind::FileDialog:
+            line += answer == QLatin1String("cancel") ? QStringLiteral(" cancel") : u' ' + scriptQuoted(text);
+            break;
+        case Kind::Other:
+            line += u' ' + scriptQuoted(title);
+            break;
     }
-    if (unexpected)
-        line += QStringLiteral(" (unexpected)");
+    if (unexpected) line += QStringLiteral(" (unexpected)");
     return line;
 }
 
@@ -125,8 +122,7 @@ void ModalAnswerer::cancelFileDialog()
 void ModalAnswerer::poll()
 {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isVisible() || isBusy(modal))
-        return;
+    if (!modal || !modal->isVisible() || isBusy(modal)) return;
     if (auto* box = qobject_cast<QMessageBox*>(modal))
         handleMessageBox(box);
     else if (auto* dialog = qobject_cast<QFileDialog*>(modal))
@@ -157,18 +153,18 @@ void ModalAnswerer::handleMessageBox(QMessageBox* box)
             event.quiet = true;
         }
         switch (answer) {
-        case SaveAnswer::Save:
-            event.answer = QStringLiteral("save");
-            press = save;
-            break;
-        case SaveAnswer::Discard:
-            event.answer = QStringLiteral("discard");
-            press = discard;
-            break;
-        case SaveAnswer::Cancel:
-            event.answer = QStringLiteral("cancel");
-            press = cancel;
-            break;
+            case SaveAnswer::Save:
+                event.answer = QStringLiteral("save");
+                press = save;
+                break;
+            case SaveAnswer::Discard:
+                event.answer = QStringLiteral("discard");
+                press = discard;
+                break;
+            case SaveAnswer::Cancel:
+                event.answer = QStringLiteral("cancel");
+                press = cancel;
+                break;
         }
     } else if (yes && no) {
         event.kind = ModalEvent::Kind::Question;
@@ -183,12 +179,9 @@ void ModalAnswerer::handleMessageBox(QMessageBox* box)
         event.kind = ModalEvent::Kind::Message;
         event.answer = QStringLiteral("ok");
         press = box->button(QMessageBox::Ok);
-        if (!press)
-            press = box->defaultButton();
-        if (!press)
-            press = box->escapeButton();
-        if (!press && !box->buttons().isEmpty())
-            press = box->buttons().first();
+        if (!press) press = box->defaultButton();
+        if (!press) press = box->escapeButton();
+        if (!press && !box->buttons().isEmpty()) press = box->buttons().first();
     }
     report(event);
 
@@ -230,8 +223,7 @@ void ModalAnswerer::handleFileDialog(QFileDialog* dialog)
     QPointer<QLineEdit> edit(nameEdit);
     const QString path = answer.path;
     later(dialog, [dialog, edit, path] {
-        if (!edit)
-            return;
+        if (!edit) return;
         edit->setFocus();
         edit->setText(path);
         QAbstractButton* button = acceptButtonOf(dialog);
@@ -261,8 +253,7 @@ void ModalAnswerer::handleOther(QWidget* widget)
 
 void ModalAnswerer::report(const ModalEvent& event)
 {
-    if (callback_)
-        callback_(event);
+    if (callback_) callback_(event);
 }
 
 void ModalAnswerer::later(QWidget* widget, std::function<void()> action)
@@ -275,22 +266,21 @@ void ModalAnswerer::later(QWidget* widget, std::function<void()> action)
             action();
             // The answer may have run a nested modal of its own (a question on
             // confirming a name); only now may the widget be answered again.
-            if (self)
-                self->release(widget);
+            if (self) self->release(widget);
         },
         Qt::QueuedConnection);
 }
 
 void ModalAnswerer::release(const QWidget* widget)
 {
-    busy_.removeIf([widget](const QPointer<QWidget>& busy) { return busy.isNull() || busy.data() == widget; });
+    busy_.removeIf(
+        [widget](const QPointer<QWidget>& busy) { return busy.isNull() || busy.data() == widget; });
 }
 
 bool ModalAnswerer::isBusy(QWidget* widget) const
 {
     for (const QPointer<QWidget>& busy : busy_) {
-        if (busy == widget)
-            return true;
+        if (busy == widget) return true;
     }
     return false;
 }

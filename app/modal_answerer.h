@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <QQueue>
 #include <QString>
-
 #include <functional>
 
 class QFileDialog;

@@ -1,27 +1,26 @@
 #include "script_runner.h"
 
-#include "app/png_writer.h"
-#include "engine/design_record.h"
-#include "app/modal_answerer.h"
-#include "screens/pictures/core_table_picture.h"
-#include "app/script_walk.h"
-#include "screens/screen_flow.h"
-
 #include <QApplication>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QSvgGenerator>
 #include <QTextStream>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+
+#include "app/modal_answerer.h"
+#include "app/png_writer.h"
+#include "app/script_walk.h"
+#include "engine/design_record.h"
+#include "screens/pictures/core_table_picture.h"
+#include "screens/screen_flow.h"
 
 namespace otcalc {
 
@@ -53,12 +52,10 @@ std::optional<QStringList> splitWords(const QString& line, QList<bool>& wasQuote
                 else
                     word += c;
             }
-            if (!closed)
-                return std::nullopt;
+            if (!closed) return std::nullopt;
             wasQuoted << true;
         } else {
-            while (i < line.size() && !line[i].isSpace())
-                word += line[i++];
+            while (i < line.size() && !line[i].isSpace()) word += line[i++];
             wasQuoted << false;
         }
         words << word;
@@ -68,10 +65,8 @@ std::optional<QStringList> splitWords(const QString& line, QList<bool>& wasQuote
 
 QString recordValue(float value)
 {
-    if (std::isnan(value))
-        return QStringLiteral("nan");
-    if (std::isinf(value))
-        return value < 0 ? QStringLiteral("-inf") : QStringLiteral("inf");
+    if (std::isnan(value)) return QStringLiteral("nan");
+    if (std::isinf(value)) return value < 0 ? QStringLiteral("-inf") : QStringLiteral("inf");
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return QString::fromLatin1(buffer, result.ptr - buffer);
@@ -83,8 +78,7 @@ bool controlOrder(const QWidget* a, const QWidget* b)
     static const QRegularExpression name(QStringLiteral("^(Label|Text)(\\d+)$"));
     const auto ma = name.match(a->objectName());
     const auto mb = name.match(b->objectName());
-    if (ma.captured(1) != mb.captured(1))
-        return ma.captured(1) == QLatin1String("Label");
+    if (ma.captured(1) != mb.captured(1)) return ma.captured(1) == QLatin1String("Label");
     return ma.captured(2).toInt() < mb.captured(2).toInt();
 }
 
@@ -102,10 +96,8 @@ void pressKey(QWidget* widget, int key, const QString& text = QString())
 // which a keyboard layout types through their text alone.
 int keyFor(char32_t c)
 {
-    if (c > u' ' && c < 0x7F)
-        return static_cast<int>(QChar::toUpper(c));
-    if (c == u' ')
-        return Qt::Key_Space;
+    if (c > u' ' && c < 0x7F) return static_cast<int>(QChar::toUpper(c));
+    if (c == u' ') return Qt::Key_Space;
     return Qt::Key_unknown;
 }
 
@@ -115,8 +107,7 @@ std::optional<char32_t> typeText(QWidget* box, const QString& text)
 {
     const QList<uint> characters = text.toUcs4();
     for (uint c : characters) {
-        if (!QChar::isPrint(c))
-            return c;
+        if (!QChar::isPrint(c)) return c;
     }
     for (uint c : characters)
         pressKey(box, keyFor(c), QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1));
@@ -139,8 +130,8 @@ void clickButton(QWidget* button)
 void doubleClick(QWidget* widget, QPointF at)
 {
     const QPointF global = widget->mapToGlobal(at);
-    const QEvent::Type types[] = {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
-                                  QEvent::MouseButtonRelease};
+    const QEvent::Type types[] = {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                  QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease};
     for (QEvent::Type type : types) {
         const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
         QMouseEvent event(type, at, global, Qt::LeftButton, held, Qt::NoModifier);
@@ -150,7 +141,8 @@ void doubleClick(QWidget* widget, QPointF at)
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(ScreenFlow& flow, ModalAnswerer& answerer, const DesignRecord& record, QTextStream& out)
+ScriptRunner::ScriptRunner(ScreenFlow& flow, ModalAnswerer& answerer, const DesignRecord& record,
+                           QTextStream& out)
     : flow_(flow), answerer_(answerer), record_(record), out_(out)
 {
 }
@@ -159,8 +151,7 @@ int ScriptRunner::play(const QStringList& lines)
 {
     for (qsizetype n = 0; n < lines.size(); ++n) {
         const QString line = lines[n].trimmed();
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
+        if (line.isEmpty() || line.startsWith(u'#')) continue;
         if (const auto reason = run(line)) {
             out_ << "error " << (n + 1) << ": " << *reason << Qt::endl;
             return 2;
@@ -192,13 +183,11 @@ std::optional<QString> ScriptRunner::run(const QString& line)
 {
     QList<bool> wasQuoted;
     const auto parsed = splitWords(line, wasQuoted);
-    if (!parsed)
-        return QStringLiteral("unclosed quote");
+    if (!parsed) return QStringLiteral("unclosed quote");
     const QStringList& w = *parsed;
     const QString command = w[0];
     const auto arguments = [&](qsizetype count, bool lastQuoted) -> std::optional<QString> {
-        if (w.size() != count + 1)
-            return QStringLiteral("%1 takes %2 argument(s)").arg(command).arg(count);
+        if (w.size() != count + 1) return QStringLiteral("%1 takes %2 argument(s)").arg(command).arg(count);
         if (lastQuoted && count > 0 && !wasQuoted.last())
             return QStringLiteral("%1 wants its text in double quotes").arg(command);
         return std::nullopt;
@@ -213,29 +202,23 @@ std::optional<QString> ScriptRunner::run(const QString& line)
             return nullptr;
         }
         QWidget* window = visibleWindow(target.left(dot), reason);
-        if (!window)
-            return nullptr;
+        if (!window) return nullptr;
         auto* widget = window->findChild<QWidget*>(target.mid(dot + 1));
-        if (!widget)
-            reason = QStringLiteral("no control %1").arg(target);
+        if (!widget) reason = QStringLiteral("no control %1").arg(target);
         return widget;
     };
     const auto textBox = [&](const QString& target) -> QLineEdit* {
         QWidget* widget = control(target);
         auto* box = qobject_cast<QLineEdit*>(widget);
-        if (widget && !box)
-            reason = QStringLiteral("%1 is not a text box").arg(target);
+        if (widget && !box) reason = QStringLiteral("%1 is not a text box").arg(target);
         return box;
     };
 
     if (command == QLatin1String("type") || command == QLatin1String("paste")) {
-        if (auto bad = arguments(2, true))
-            return bad;
+        if (auto bad = arguments(2, true)) return bad;
         QLineEdit* box = textBox(w[1]);
-        if (!box)
-            return reason;
-        if (!edited_.contains(box))
-            edited_ << box;
+        if (!box) return reason;
+        if (!edited_.contains(box)) edited_ << box;
         box->setFocus();
         if (command == QLatin1String("type")) {
             box->end(false);
@@ -249,42 +232,33 @@ std::optional<QString> ScriptRunner::run(const QString& line)
         return std::nullopt;
     }
     if (command == QLatin1String("erase")) {
-        if (auto bad = arguments(1, false))
-            return bad;
+        if (auto bad = arguments(1, false)) return bad;
         QLineEdit* box = textBox(w[1]);
-        if (!box)
-            return reason;
-        if (!edited_.contains(box))
-            edited_ << box;
+        if (!box) return reason;
+        if (!edited_.contains(box)) edited_ << box;
         box->setFocus();
         box->selectAll();
         pressKey(box, Qt::Key_Delete);
         return std::nullopt;
     }
     if (command == QLatin1String("click")) {
-        if (auto bad = arguments(1, false))
-            return bad;
+        if (auto bad = arguments(1, false)) return bad;
         QWidget* widget = control(w[1]);
-        if (!widget)
-            return reason;
+        if (!widget) return reason;
         auto* button = qobject_cast<QPushButton*>(widget);
-        if (!button)
-            return QStringLiteral("%1 is not a button").arg(w[1]);
+        if (!button) return QStringLiteral("%1 is not a button").arg(w[1]);
         clickButton(button);
         return std::nullopt;
     }
     if (command == QLatin1String("close")) {
-        if (auto bad = arguments(1, false))
-            return bad;
+        if (auto bad = arguments(1, false)) return bad;
         QWidget* window = visibleWindow(w[1], reason);
-        if (!window)
-            return reason;
+        if (!window) return reason;
         window->close();
         return std::nullopt;
     }
     if (command == QLatin1String("save-as")) {
-        if (auto bad = arguments(1, false))
-            return bad;
+        if (auto bad = arguments(1, false)) return bad;
         if (!wasQuoted[1] && w[1] == QLatin1String("cancel"))
             answerer_.cancelFileDialog();
         else if (wasQuoted[1])
@@ -294,8 +268,7 @@ std::optional<QString> ScriptRunner::run(const QString& line)
         return std::nullopt;
     }
     if (command == QLatin1String("open-design") || command == QLatin1String("save-design")) {
-        if (auto bad = arguments(1, true))
-            return bad;
+        if (auto bad = arguments(1, true)) return bad;
         // A failure is the program's own message, printed as it is shown;
         // the script goes on.
         if (command == QLatin1String("open-design"))
@@ -305,8 +278,7 @@ std::optional<QString> ScriptRunner::run(const QString& line)
         return std::nullopt;
     }
     if (command == QLatin1String("answer")) {
-        if (auto bad = arguments(1, false))
-            return bad;
+        if (auto bad = arguments(1, false)) return bad;
         if (w[1] == QLatin1String("save"))
             answerer_.answerSaveQuestion(ModalAnswerer::SaveAnswer::Save);
         else if (w[1] == QLatin1String("discard"))
@@ -318,11 +290,9 @@ std::optional<QString> ScriptRunner::run(const QString& line)
         return std::nullopt;
     }
     if (command == QLatin1String("shot")) {
-        if (auto bad = arguments(2, true))
-            return bad;
+        if (auto bad = arguments(2, true)) return bad;
         QWidget* window = visibleWindow(w[1], reason);
-        if (!window)
-            return reason;
+        if (!window) return reason;
         const QString suffix = QFileInfo(w[2]).suffix().toLower();
         if (suffix == QLatin1String("png")) {
             if (const auto failed = writeOpaquePng(window->grab().toImage(), w[2]))
@@ -334,11 +304,9 @@ std::optional<QString> ScriptRunner::run(const QString& line)
             svg.setViewBox(window->rect());
             svg.setTitle(window->windowTitle());
             QPainter painter;
-            if (!painter.begin(&svg))
-                return QStringLiteral("cannot write %1").arg(w[2]);
+            if (!painter.begin(&svg)) return QStringLiteral("cannot write %1").arg(w[2]);
             window->render(&painter);
-            if (!painter.end())
-                return QStringLiteral("cannot write %1").arg(w[2]);
+            if (!painter.end()) return QStringLiteral("cannot write %1").arg(w[2]);
         } else {
             return QStringLiteral("shot writes .png or .svg, not %1").arg(w[2]);
         }
@@ -346,11 +314,9 @@ std::optional<QString> ScriptRunner::run(const QString& line)
     }
     if (command == QLatin1String("pick-core")) {
         // A double-click on row ROW (1 to 30) of the open core table.
-        if (auto bad = arguments(1, false))
-            return bad;
+        if (auto bad = arguments(1, false)) return bad;
         QWidget* window = visibleWindow(QStringLiteral("Form6"), reason);
-        if (!window)
-            return reason;
+        if (!window) return reason;
         auto* table = window->findChild<CoreTablePicture*>();
         bool isNumber = false;
         const int row = w[1].toInt(&isNumber);
@@ -360,28 +326,24 @@ std::optional<QString> ScriptRunner::run(const QString& line)
         return std::nullopt;
     }
     if (command == QLatin1String("dump")) {
-        if (auto bad = arguments(0, false))
-            return bad;
+        if (auto bad = arguments(0, false)) return bad;
         dump();
         return std::nullopt;
     }
     // Not in the documented set: the random walks' own commands.
     if (command == QLatin1String("check")) {
-        if (auto bad = arguments(0, false))
-            return bad;
+        if (auto bad = arguments(0, false)) return bad;
         if (auto broken = checkInvariants(flow_, record_, edited_))
             return QStringLiteral("check failed: %1").arg(*broken);
         return std::nullopt;
     }
     if (command == QLatin1String("walk")) {
-        if (auto bad = arguments(2, false))
-            return bad;
+        if (auto bad = arguments(2, false)) return bad;
         bool seedOk = false;
         bool countOk = false;
         const uint seed = w[1].toUInt(&seedOk);
         const int count = w[2].toInt(&countOk);
-        if (!seedOk || !countOk || count < 0)
-            return QStringLiteral("walk takes SEED COUNT");
+        if (!seedOk || !countOk || count < 0) return QStringLiteral("walk takes SEED COUNT");
         return walk(seed, count);
     }
     return QStringLiteral("unknown command %1").arg(command);
@@ -392,8 +354,7 @@ std::optional<QString> ScriptRunner::walk(unsigned seed, int count)
     std::mt19937 random(seed);
     for (int step = 1; step <= count && !flow_.hasEnded();) {
         for (const QString& line : randomCommands(flow_, random)) {
-            if (flow_.hasEnded())
-                break;
+            if (flow_.hasEnded()) break;
             out_ << "walk> " << line << Qt::endl;
             if (const auto reason = run(line))
                 return QStringLiteral("walk step %1: %2").arg(step).arg(*reason);
@@ -421,8 +382,7 @@ void ScriptRunner::dump()
     static const QRegularExpression controlName(QStringLiteral("^(Label|Text)\\d+$"));
     for (const QString& name : names) {
         QWidget* window = flow_.loadedWindow(name);
-        if (!window)
-            continue;
+        if (!window) continue;
         QList<QWidget*> controls;
         for (QWidget* child : window->findChildren<QWidget*>()) {
             if ((qobject_cast<QLabel*>(child) || qobject_cast<QLineEdit*>(child)) &&
@@ -440,8 +400,7 @@ void ScriptRunner::dump()
     for (const FloatField& field : kFloatFields) {
         out_ << "record " << QLatin1String(field.name.data(), field.name.size()) << ' '
              << recordValue(record_.*field.member) << '\n';
-        if (field.name == "U2")
-            out_ << "record Ntubes " << record_.Ntubes << '\n';
+        if (field.name == "U2") out_ << "record Ntubes " << record_.Ntubes << '\n';
     }
     out_ << "end dump" << Qt::endl;
 }

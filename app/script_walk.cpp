@@ -1,10 +1,10 @@
 #include "script_walk.h"
 
-#include <bit>
-#include <cstdint>
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 

@@ -7,10 +7,10 @@ namespace otcalc {
 
 Outcome RunAmplifierStage(CalcContext& context)
 {
-    using constants::kPi;
-    using constants::kPiSquared;
     using constants::kMilliPerUnit;
     using constants::kPeakProductToWatts;
+    using constants::kPi;
+    using constants::kPiSquared;
     using constants::kWorstUtilisation;
     DesignRecord& r = context.record();
     clearFpFlags();

@@ -1,9 +1,9 @@
 #include "calc_context.h"
 
+#include <utility>
+
 #include "float_model.h"
 #include "numeric_rules.h"
-
-#include <utility>
 
 namespace otcalc {
 

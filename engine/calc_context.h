@@ -1,11 +1,11 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "design_record.h"
 #include "design_view.h"
 #include "fault.h"
-
-#include <string>
-#include <string_view>
 
 namespace otcalc {
 

@@ -13,14 +13,14 @@ Outcome RunCoreCheck(CalcContext& context)
     // An overflow of the fill factor is reported by the next check.
     StoreParsed(r.Kfill, context.text(Entry::FillFactor));
 
-    const Num k1Numerator = (Num(r.Eta) + Num(constants::kInductionEtaOffset)) * Num(constants::kCoreCheckInductionFactor);
+    const Num k1Numerator =
+        (Num(r.Eta) + Num(constants::kInductionEtaOffset)) * Num(constants::kCoreCheckInductionFactor);
     const Num k1Denominator = Num(r.S) * Num(r.Fn);
     OTCALC_TRY(faultCheck("CoreK1"));
     r.CoreK1 = toFloat(k1Numerator / k1Denominator);
     OTCALC_TRY(faultCheck("CoreK1"));
 
-    const Num k2Quotient =
-        (Num(r.Lw) * Num(r.Pout)) / ((Num(1.0f) - Num(r.Eta)) * Num(r.Sw) * Num(r.Kfill));
+    const Num k2Quotient = (Num(r.Lw) * Num(r.Pout)) / ((Num(1.0f) - Num(r.Eta)) * Num(r.Sw) * Num(r.Kfill));
     OTCALC_TRY(faultCheck("CoreK2"));
     Num k2 = 0.0;
     OTCALC_TRY(squareRoot(k2Quotient, k2, "CoreK2"));
@@ -30,8 +30,7 @@ Outcome RunCoreCheck(CalcContext& context)
     OTCALC_TRY(faultCheck("Bcore"));
 
     // Too small a core is only a warning: the turns are computed regardless.
-    if (Num(r.Bmax) < Num(r.Bcore))
-        context.showCoreNoticeAndHideTransformerScreen();
+    if (Num(r.Bmax) < Num(r.Bcore)) context.showCoreNoticeAndHideTransformerScreen();
 
     const Num loadPower = Num(r.Rn1) * Num(r.Pout);
     OTCALC_TRY(faultCheck("E1"));
@@ -45,7 +44,8 @@ Outcome RunCoreCheck(CalcContext& context)
     OTCALC_TRY(context.showTenths(Display::PrimaryEmf, r.E1));
 
     // The EMF equation with the allowed induction, gauss and cm².
-    r.W1 = toFloat(Num(r.E1) * Num(constants::kMaxwellsPerWeber) / (Num(r.Fn) * Num(constants::kSineEmfFactor) * Num(r.Bmax) * Num(r.S)));
+    r.W1 = toFloat(Num(r.E1) * Num(constants::kMaxwellsPerWeber) /
+                   (Num(r.Fn) * Num(constants::kSineEmfFactor) * Num(r.Bmax) * Num(r.S)));
     OTCALC_TRY(faultCheck("W1"));
     r.W1half = toFloat(Num(r.W1) / Num(2.0f));
     OTCALC_TRY(faultCheck("W1half"));

@@ -104,7 +104,8 @@ struct FloatField {
 namespace detail {
 #define OTCALC_ONE_PER_FLOAT(name) 1,
 #define OTCALC_SKIP_COUNT(name)
-inline constexpr int kOnePerFloatField[] = {OTCALC_DESIGN_RECORD_FIELDS(OTCALC_ONE_PER_FLOAT, OTCALC_SKIP_COUNT)};
+inline constexpr int kOnePerFloatField[] = {
+    OTCALC_DESIGN_RECORD_FIELDS(OTCALC_ONE_PER_FLOAT, OTCALC_SKIP_COUNT)};
 #undef OTCALC_ONE_PER_FLOAT
 #undef OTCALC_SKIP_COUNT
 }  // namespace detail

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "fault.h"
-
 #include <string>
 #include <string_view>
+
+#include "fault.h"
 
 namespace otcalc {
 
@@ -21,8 +21,15 @@ enum class Entry {
     AllowedInduction,  // Bmax, Gs
 };
 inline constexpr Entry kAllEntries[] = {
-    Entry::Load1,      Entry::Load2,      Entry::ScreenVoltage,    Entry::ScreenCurrent2,   Entry::ScreenCurrent1,
-    Entry::FillFactor, Entry::HalfPrimaryTurns, Entry::Efficiency, Entry::AllowedInduction,
+    Entry::Load1,
+    Entry::Load2,
+    Entry::ScreenVoltage,
+    Entry::ScreenCurrent2,
+    Entry::ScreenCurrent1,
+    Entry::FillFactor,
+    Entry::HalfPrimaryTurns,
+    Entry::Efficiency,
+    Entry::AllowedInduction,
 };
 
 // The values the calculations show, each in a label of its own.
@@ -51,14 +58,17 @@ enum class Display {
     ScreenDissipation,     // PeAvg, W
 };
 inline constexpr Display kAllDisplays[] = {
-    Display::OutputPower,          Display::AnodeLoad,         Display::AnodeDissipation,
-    Display::Harmonics,            Display::ConsumedPower,     Display::InternalResistance,
-    Display::PrimaryInductance,    Display::RequiredCoreSection, Display::GeneratorResistance,
-    Display::SecondaryTurnsA,      Display::CoreInduction,     Display::PrimaryWire,
-    Display::SecondaryWireA,       Display::Ratio1,            Display::PrimaryResistance,
-    Display::SecondaryResistanceA, Display::PrimaryEmf,        Display::Ratio2,
-    Display::SecondaryResistanceB, Display::SecondaryTurnsB,   Display::SecondaryWireB,
-    Display::ScreenDissipation,
+    Display::OutputPower,          Display::AnodeLoad,
+    Display::AnodeDissipation,     Display::Harmonics,
+    Display::ConsumedPower,        Display::InternalResistance,
+    Display::PrimaryInductance,    Display::RequiredCoreSection,
+    Display::GeneratorResistance,  Display::SecondaryTurnsA,
+    Display::CoreInduction,        Display::PrimaryWire,
+    Display::SecondaryWireA,       Display::Ratio1,
+    Display::PrimaryResistance,    Display::SecondaryResistanceA,
+    Display::PrimaryEmf,           Display::Ratio2,
+    Display::SecondaryResistanceB, Display::SecondaryTurnsB,
+    Display::SecondaryWireB,       Display::ScreenDissipation,
 };
 
 // The name of the record field a display or an entry stands for ("Pout"),

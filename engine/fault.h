@@ -26,8 +26,7 @@ using Outcome = std::optional<Fault>;
 }  // namespace otcalc
 
 // Returns from the enclosing function with the fault of `expr`, if any.
-#define OTCALC_TRY(expr)                                \
-    do {                                                \
-        if (::otcalc::Outcome otcalcFault_ = (expr))    \
-            return otcalcFault_;                        \
+#define OTCALC_TRY(expr)                                                  \
+    do {                                                                  \
+        if (::otcalc::Outcome otcalcFault_ = (expr)) return otcalcFault_; \
     } while (0)

@@ -13,19 +13,16 @@ thread_local FpFlags flags;
 Num flagged(double r, double a, double b)
 {
     if (std::isnan(r)) {
-        if (!std::isnan(a) && !std::isnan(b))
-            flags.invalid = true;
+        if (!std::isnan(a) && !std::isnan(b)) flags.invalid = true;
     } else if (std::isinf(r)) {
-        if (std::isfinite(a) && std::isfinite(b))
-            flags.overflow = true;
+        if (std::isfinite(a) && std::isfinite(b)) flags.overflow = true;
     }
     return Num(r);
 }
 
 void signalIfUnordered(Num a, Num b)
 {
-    if (std::isnan(a.value()) || std::isnan(b.value()))
-        flags.invalid = true;
+    if (std::isnan(a.value()) || std::isnan(b.value())) flags.invalid = true;
 }
 
 }  // namespace
@@ -42,12 +39,9 @@ void clearFpFlags()
 
 Outcome faultCheck(std::string_view where)
 {
-    if (flags.divisionByZero)
-        return Fault{FaultKind::DivisionByZero, std::string(where)};
-    if (flags.overflow)
-        return Fault{FaultKind::Overflow, std::string(where)};
-    if (flags.invalid)
-        return Fault{FaultKind::InvalidOperation, std::string(where)};
+    if (flags.divisionByZero) return Fault{FaultKind::DivisionByZero, std::string(where)};
+    if (flags.overflow) return Fault{FaultKind::Overflow, std::string(where)};
+    if (flags.invalid) return Fault{FaultKind::InvalidOperation, std::string(where)};
     return std::nullopt;
 }
 
@@ -119,8 +113,7 @@ Num absOf(Num a)
 Num pow10Of(Num exponent)
 {
     const double r = std::pow(10.0, exponent.value());
-    if (std::isinf(r) && std::isfinite(exponent.value()))
-        flags.overflow = true;
+    if (std::isinf(r) && std::isfinite(exponent.value())) flags.overflow = true;
     return Num(r);
 }
 
@@ -137,8 +130,7 @@ Outcome squareRoot(Num a, Num& root, std::string_view where)
 float toFloat(Num a)
 {
     const float f = static_cast<float>(a.value());
-    if (std::isinf(f) && std::isfinite(a.value()))
-        flags.overflow = true;
+    if (std::isinf(f) && std::isfinite(a.value())) flags.overflow = true;
     return f;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "fault.h"
-
 #include <string_view>
+
+#include "fault.h"
 
 namespace otcalc {
 

@@ -1,12 +1,12 @@
 #include "numeric_rules.h"
 
-#include "float_model.h"
-
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <system_error>
 #include <utility>
+
+#include "float_model.h"
 
 namespace otcalc {
 
@@ -33,8 +33,7 @@ double scanNumber(std::string_view text, bool& whole)
     std::string s;
     s.reserve(text.size());
     for (char c : text) {
-        if (c != ' ' && c != '\t' && c != '\n')
-            s.push_back(c);
+        if (c != ' ' && c != '\t' && c != '\n') s.push_back(c);
     }
 
     std::size_t i = 0;
@@ -44,15 +43,13 @@ double scanNumber(std::string_view text, bool& whole)
         ++i;
     }
     std::string integerDigits;
-    while (i < s.size() && isDigit(s[i]))
-        integerDigits.push_back(s[i++]);
+    while (i < s.size() && isDigit(s[i])) integerDigits.push_back(s[i++]);
     // Either digit group around the point may be empty ("5.", ".5"), so a
     // point always belongs to the number and an exponent may follow it ("2.e1").
     std::string fractionDigits;
     if (i < s.size() && s[i] == '.') {
         ++i;
-        while (i < s.size() && isDigit(s[i]))
-            fractionDigits.push_back(s[i++]);
+        while (i < s.size() && isDigit(s[i])) fractionDigits.push_back(s[i++]);
     }
     if (integerDigits.empty() && fractionDigits.empty()) {
         whole = s.empty();
@@ -70,24 +67,20 @@ double scanNumber(std::string_view text, bool& whole)
         if (j < s.size() && isDigit(s[j])) {
             // Saturate: anything this large is out of range either way.
             while (j < s.size() && isDigit(s[j])) {
-                if (exponent < 1'000'000'000)
-                    exponent = exponent * 10 + (s[j] - '0');
+                if (exponent < 1'000'000'000) exponent = exponent * 10 + (s[j] - '0');
                 ++j;
             }
-            if (exponentNegative)
-                exponent = -exponent;
+            if (exponentNegative) exponent = -exponent;
             i = j;
         }
     }
     whole = i == s.size();
 
     const std::string digits = integerDigits + fractionDigits;
-    if (digits.find_first_not_of('0') == std::string::npos)
-        return negative ? -0.0 : 0.0;
+    if (digits.find_first_not_of('0') == std::string::npos) return negative ? -0.0 : 0.0;
 
     std::string canonical = (integerDigits.empty() ? std::string("0") : integerDigits);
-    if (!fractionDigits.empty())
-        canonical += "." + fractionDigits;
+    if (!fractionDigits.empty()) canonical += "." + fractionDigits;
     canonical += "e" + std::to_string(exponent);
 
     double value = 0.0;
@@ -127,8 +120,7 @@ Outcome ParseCount(std::string_view text, std::int16_t& count)
     const double value = ParseNumber(text);
     double rounded = std::floor(value);
     const double rest = value - rounded;
-    if (rest > 0.5 || (rest == 0.5 && std::fmod(rounded, 2.0) != 0.0))
-        rounded += 1.0;
+    if (rest > 0.5 || (rest == 0.5 && std::fmod(rounded, 2.0) != 0.0)) rounded += 1.0;
     if (!(rounded >= -32768.0 && rounded <= 32767.0)) {
         fpFlags().overflow = true;
         return Fault{FaultKind::Overflow, "Ntubes"};
@@ -144,12 +136,9 @@ void StoreParsed(float& field, std::string_view text)
 
 std::string NumberText(float value, std::string_view decimalSeparator)
 {
-    if (std::isnan(value))
-        return "nan";
-    if (std::isinf(value))
-        return value < 0 ? "-inf" : "inf";
-    if (value == 0.0f)
-        return "0";
+    if (std::isnan(value)) return "nan";
+    if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+    if (value == 0.0f) return "0";
 
     // d.dddddde±x: seven significant digits, correctly rounded.
     char buffer[32];
@@ -161,13 +150,11 @@ std::string NumberText(float value, std::string_view decimalSeparator)
     const std::size_t ePos = sci.find('e');
     std::string digits;
     for (std::size_t k = mantissaStart; k < ePos; ++k) {
-        if (sci[k] != '.')
-            digits.push_back(sci[k]);
+        if (sci[k] != '.') digits.push_back(sci[k]);
     }
     int exponent = 0;
     std::from_chars(sci.data() + ePos + (sci[ePos + 1] == '+' ? 2 : 1), sci.data() + sci.size(), exponent);
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 
     std::string text = negative ? "-" : "";
     if (exponent >= 7 || exponent < -4) {
@@ -178,8 +165,7 @@ std::string NumberText(float value, std::string_view decimalSeparator)
         }
         text += exponent < 0 ? "E-" : "E+";
         const int magnitude = std::abs(exponent);
-        if (magnitude < 10)
-            text += '0';
+        if (magnitude < 10) text += '0';
         text += std::to_string(magnitude);
     } else if (exponent >= 0) {
         const std::size_t integerCount = static_cast<std::size_t>(exponent) + 1;
@@ -203,8 +189,7 @@ Outcome RoundTenths(float& cell)
 {
     const float x = cell;
     const float product = toFloat(Num(x) * Num(100.0f));
-    if (std::isinf(product) && std::isfinite(x))
-        return faultCheck("RoundTenths");
+    if (std::isinf(product) && std::isfinite(x)) return faultCheck("RoundTenths");
     const float n = toFloat(floorOf(product));
     cell = n;
     const float t = toFloat(floorOf(toFloat(Num(n) / Num(10.0f))) * Num(10.0f));
@@ -212,8 +197,7 @@ Outcome RoundTenths(float& cell)
     cell = d;
     float q = toFloat(Num(t) / Num(10.0f));
     OTCALC_TRY(faultCheck("RoundTenths"));
-    if (Num(d) > Num(5.0f))
-        q = toFloat(Num(q) + Num(1.0f));
+    if (Num(d) > Num(5.0f)) q = toFloat(Num(q) + Num(1.0f));
     OTCALC_TRY(faultCheck("RoundTenths"));
     cell = toFloat(Num(q) / Num(10.0f));
     return faultCheck("RoundTenths");
@@ -228,8 +212,7 @@ Outcome CutThousandths(float& cell)
         return faultCheck("CutThousandths");
     }
     const float product = toFloat(Num(x) * Num(1000.0f));
-    if (std::isinf(product))
-        return faultCheck("CutThousandths");
+    if (std::isinf(product)) return faultCheck("CutThousandths");
     const float c = toFloat(floorOf(product));
     cell = c;
     cell = toFloat(Num(c) / Num(1000.0f));
@@ -239,8 +222,7 @@ Outcome CutThousandths(float& cell)
 std::string CommaToPoint(std::string text)
 {
     for (char& c : text) {
-        if (c == ',')
-            c = '.';
+        if (c == ',') c = '.';
     }
     return text;
 }
@@ -248,8 +230,7 @@ std::string CommaToPoint(std::string text)
 std::string SeparatorToPoint(std::string text, std::string_view decimalSeparator)
 {
     text = CommaToPoint(std::move(text));
-    if (decimalSeparator.empty() || decimalSeparator == "." || decimalSeparator == ",")
-        return text;
+    if (decimalSeparator.empty() || decimalSeparator == "." || decimalSeparator == ",") return text;
     std::string out;
     out.reserve(text.size());
     std::size_t from = 0;

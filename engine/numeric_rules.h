@@ -1,10 +1,10 @@
 #pragma once
 
-#include "fault.h"
-
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "fault.h"
 
 namespace otcalc {
 

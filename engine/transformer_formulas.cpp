@@ -1,9 +1,9 @@
 #include "transformer_formulas.h"
 
+#include <string_view>
+
 #include "constants.h"
 #include "float_model.h"
-
-#include <string_view>
 
 namespace otcalc {
 

@@ -1,9 +1,9 @@
+#include <string_view>
+
 #include "calculations.h"
 #include "constants.h"
 #include "float_model.h"
 #include "numeric_rules.h"
-
-#include <string_view>
 
 namespace otcalc {
 
@@ -51,7 +51,8 @@ Outcome CalcWindings(CalcContext& context)
     OTCALC_TRY(faultCheck("Bcore"));
     Num root = 0.0;
     OTCALC_TRY(squareRoot(power, root, "Bcore"));
-    const Num numerator = (Num(r.Eta) + Num(constants::kInductionEtaOffset)) * Num(constants::kWindingsInductionFactor) * root;
+    const Num numerator =
+        (Num(r.Eta) + Num(constants::kInductionEtaOffset)) * Num(constants::kWindingsInductionFactor) * root;
     const Num denominator = Num(r.S) * Num(r.Fn) * Num(r.W1half);
     OTCALC_TRY(faultCheck("Bcore"));
     r.Bcore = toFloat(numerator / denominator);

@@ -398,11 +398,12 @@ const QStringList& knownDesignKeys()
         for (int box = 1; box <= kInputBoxCount; ++box) list.append(inputKey(box));
         for (int box = 1; box <= kTransformerBoxCount; ++box) list.append(transformerKey(box));
         // The chosen core and the winding work: what the builder chose.
-        for (const char* key : {"core.type", "core.b_mm", "core.h_mm", "winding.grade", "winding.wire.primary",
-                                "winding.wire.secondary_a", "winding.wire.secondary_b", "winding.window.b_mm",
-                                "winding.window.h_mm", "winding.bobbin.cheek_mm", "winding.bobbin.tube_mm",
-                                "winding.insulation.interlayer_mm", "winding.insulation.interwinding_mm",
-                                "winding.build_factor"})
+        for (const char* key :
+             {"core.type", "core.b_mm", "core.h_mm", "winding.grade", "winding.wire.primary",
+              "winding.wire.secondary_a", "winding.wire.secondary_b", "winding.window.b_mm",
+              "winding.window.h_mm", "winding.bobbin.cheek_mm", "winding.bobbin.tube_mm",
+              "winding.insulation.interlayer_mm", "winding.insulation.interwinding_mm",
+              "winding.build_factor"})
             list.append(QString::fromLatin1(key));
         return list;
     }();

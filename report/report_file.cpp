@@ -1,20 +1,20 @@
 #include "report_file.h"
 
-#include "engine/float_model.h"
-#include "engine/numeric_rules.h"
-
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
-
 #include <charconv>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
 
+#include "engine/float_model.h"
+#include "engine/numeric_rules.h"
+
 #if __has_include(<iconv.h>)
-#include <cerrno>
 #include <iconv.h>
+
+#include <cerrno>
 #define OTCALC_HAVE_ICONV 1
 #endif
 
@@ -54,26 +54,22 @@ QByteArray encodeWithIconv(const QByteArray& utf8)
 {
     QByteArray out;
     iconv_t cd = iconv_open("WINDOWS-1251", "UTF-8");
-    if (cd == kNoConverter)
-        return out;
+    if (cd == kNoConverter) return out;
     out.resize(utf8.size());  // never longer than its UTF-8 form
     char* in = const_cast<char*>(utf8.constData());
     std::size_t inLeft = static_cast<std::size_t>(utf8.size());
     char* dst = out.data();
     std::size_t outLeft = static_cast<std::size_t>(out.size());
     while (inLeft > 0) {
-        if (iconv(cd, &in, &inLeft, &dst, &outLeft) != static_cast<std::size_t>(-1))
-            break;
-        if (errno != EILSEQ && errno != EINVAL)
-            break;
+        if (iconv(cd, &in, &inLeft, &dst, &outLeft) != static_cast<std::size_t>(-1)) break;
+        if (errno != EILSEQ && errno != EINVAL) break;
         // A character the code page lacks: a '?' in its place, as Qt writes.
         if (outLeft > 0) {
             *dst++ = '?';
             --outLeft;
         }
         std::size_t skip = 1;
-        while (skip < inLeft && (static_cast<unsigned char>(in[skip]) & 0xC0) == 0x80)
-            ++skip;
+        while (skip < inLeft && (static_cast<unsigned char>(in[skip]) & 0xC0) == 0x80) ++skip;
         in += skip;
         inLeft -= skip;
     }
@@ -96,15 +92,15 @@ bool inCodePage(std::string_view utf8)
     }
 #ifdef OTCALC_HAVE_ICONV
     iconv_t cd = iconv_open("WINDOWS-1251", "UTF-8");
-    if (cd == kNoConverter)
-        return false;
+    if (cd == kNoConverter) return false;
     std::string in(utf8);
     std::string out(in.size() + 1, '\0');
     char* from = in.data();
     std::size_t fromLeft = in.size();
     char* to = out.data();
     std::size_t toLeft = out.size();
-    const bool ok = iconv(cd, &from, &fromLeft, &to, &toLeft) != static_cast<std::size_t>(-1) && fromLeft == 0;
+    const bool ok =
+        iconv(cd, &from, &fromLeft, &to, &toLeft) != static_cast<std::size_t>(-1) && fromLeft == 0;
     iconv_close(cd);
     return ok;
 #else
@@ -121,8 +117,7 @@ Outcome buildReportLines(const DesignRecord& record, std::string_view decimalSep
     lines.reserve(40);
     const auto line = [&](std::string_view label, std::initializer_list<float> values) {
         std::string text(label);
-        for (float value : values)
-            text += valueText(value, decimalSeparator);
+        for (float value : values) text += valueText(value, decimalSeparator);
         lines.push_back(std::move(text));
     };
     const DesignRecord& r = record;
@@ -189,7 +184,7 @@ Outcome buildReportLines(const DesignRecord& record, std::string_view decimalSep
 std::string reportDecimalSeparator(std::string_view decimalSeparator)
 {
     return !decimalSeparator.empty() && inCodePage(decimalSeparator) ? std::string(decimalSeparator)
-                                                                      : std::string(".");
+                                                                     : std::string(".");
 }
 
 QByteArray encodeReport(const std::vector<std::string>& lines)
@@ -201,8 +196,7 @@ QByteArray encodeReport(const std::vector<std::string>& lines)
     }
 
     QStringEncoder encoder(kCodePage);
-    if (encoder.isValid())
-        return encoder.encode(QString::fromUtf8(utf8));
+    if (encoder.isValid()) return encoder.encode(QString::fromUtf8(utf8));
 #ifdef OTCALC_HAVE_ICONV
     return encodeWithIconv(utf8);
 #else
@@ -218,8 +212,7 @@ std::optional<QString> writeReportFile(const QString& path, const QByteArray& by
     // Unbuffered, so that every write reports what reached the file: commit()
     // does not fail when flushing its buffer falls short (a full disk), and
     // would put a cut-off report in place of the old file.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
     qint64 written = 0;
     while (written < bytes.size()) {
         const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
@@ -230,8 +223,7 @@ std::optional<QString> writeReportFile(const QString& path, const QByteArray& by
         }
         written += count;
     }
-    if (!file.commit())
-        return file.errorString();
+    if (!file.commit()) return file.errorString();
     return std::nullopt;
 }
 

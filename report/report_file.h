@@ -1,15 +1,14 @@
 #pragma once
 
-#include "engine/design_record.h"
-#include "engine/fault.h"
-
 #include <QByteArray>
 #include <QString>
-
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/design_record.h"
+#include "engine/fault.h"
 
 namespace otcalc {
 

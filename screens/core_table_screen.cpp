@@ -1,10 +1,10 @@
 #include "core_table_screen.h"
 
-#include "pictures/core_table_picture.h"
-
 #include <QKeySequence>
 #include <QPushButton>
 #include <QShortcut>
+
+#include "pictures/core_table_picture.h"
 
 namespace otcalc {
 

@@ -117,8 +117,7 @@ DesignMenu addDesignMenu(FormWindow* window, bool withReport)
 
     // The shortcuts work wherever the focus is in the window.
     for (QAction* action : {menu.open, menu.save, menu.legend, menu.winding}) {
-        if (action)
-            action->setShortcutContext(Qt::WindowShortcut);
+        if (action) action->setShortcutContext(Qt::WindowShortcut);
     }
 
     window->attachMenuBar(bar);

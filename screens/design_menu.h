@@ -25,10 +25,10 @@ struct DesignMenu {
     QMenu* file = nullptr;      // «Файл»
     QMenu* recent = nullptr;    // «Последние проекты»: filled by fillRecentMenu()
     QAction* saveReport = nullptr;  // «Сохранить отчёт…»: the transformer screen only, else null
-    QAction* winding = nullptr;     // «Намотка…», F6: the transformer screen only, else null
-    QAction* exit = nullptr;        // «Выход»
-    QAction* legend = nullptr;  // «Обозначения», F1
-    QAction* about = nullptr;   // «О программе»
+    QAction* winding = nullptr;  // «Намотка…», F6: the transformer screen only, else null
+    QAction* exit = nullptr;     // «Выход»
+    QAction* legend = nullptr;   // «Обозначения», F1
+    QAction* about = nullptr;    // «О программе»
 };
 
 // Gives `window` its menu bar «Файл» / «Справка», outside its client area

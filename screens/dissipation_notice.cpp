@@ -1,9 +1,9 @@
 #include "dissipation_notice.h"
 
-#include "field_help.h"
-
 #include <QLabel>
 #include <QPushButton>
+
+#include "field_help.h"
 
 namespace otcalc {
 

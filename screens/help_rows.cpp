@@ -1,8 +1,8 @@
 #include "help_rows.h"
 
-#include "field_help.h"
-
 #include <QCoreApplication>
+
+#include "field_help.h"
 
 namespace otcalc {
 
@@ -21,8 +21,7 @@ QList<HelpRow> designHelpRows()
     QList<HelpRow> rows;
     for (const FieldHelp& help : fieldHelpEntries()) {
         QString english = translated(help.english);
-        if (help.englishUnit[0] != '\0')
-            english += QStringLiteral(", ") + translated(help.englishUnit);
+        if (help.englishUnit[0] != '\0') english += QStringLiteral(", ") + translated(help.englishUnit);
         rows.append(HelpRow{translated(help.symbol), translated(help.meaning), translated(help.unit), english,
                             fieldSource(help)});
     }

@@ -1,15 +1,14 @@
 #include "input_screen.h"
 
-#include "engine/numeric_rules.h"
-#include "field_help.h"
-#include "reading_mark.h"
-#include "pictures/anode_characteristics_picture.h"
-
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
 #include <string>
+
+#include "engine/numeric_rules.h"
+#include "field_help.h"
+#include "pictures/anode_characteristics_picture.h"
+#include "reading_mark.h"
 
 namespace otcalc {
 
@@ -25,12 +24,18 @@ struct ColumnRow {
 
 // Top to bottom: the currents, then after a wider gap the voltages.
 constexpr ColumnRow kColumn[] = {
-    {QT_TRANSLATE_NOOP("otcalc::InputScreen", "Iam (mA)"), 1}, {QT_TRANSLATE_NOOP("otcalc::InputScreen", "Iao(mA)"), 2},
-    {QT_TRANSLATE_NOOP("otcalc::InputScreen", "I'a (mA)"), 3}, {QT_TRANSLATE_NOOP("otcalc::InputScreen", "I1 (mA)"), 4},
-    {QT_TRANSLATE_NOOP("otcalc::InputScreen", "I2 (mA)"), 5},  {QT_TRANSLATE_NOOP("otcalc::InputScreen", "Iэ2 (mA)"), 17},
-    {QT_TRANSLATE_NOOP("otcalc::InputScreen", "Iэ1(mA)"), 18}, {QT_TRANSLATE_NOOP("otcalc::InputScreen", "Uao"), 7},
-    {QT_TRANSLATE_NOOP("otcalc::InputScreen", "Uaмин"), 6},    {QT_TRANSLATE_NOOP("otcalc::InputScreen", "U1"), 8},
-    {QT_TRANSLATE_NOOP("otcalc::InputScreen", "U2"), 9},       {QT_TRANSLATE_NOOP("otcalc::InputScreen", "Uэ"), 16},
+    {QT_TRANSLATE_NOOP("otcalc::InputScreen", "Iam (mA)"), 1},
+    {QT_TRANSLATE_NOOP("otcalc::InputScreen", "Iao(mA)"), 2},
+    {QT_TRANSLATE_NOOP("otcalc::InputScreen", "I'a (mA)"), 3},
+    {QT_TRANSLATE_NOOP("otcalc::InputScreen", "I1 (mA)"), 4},
+    {QT_TRANSLATE_NOOP("otcalc::InputScreen", "I2 (mA)"), 5},
+    {QT_TRANSLATE_NOOP("otcalc::InputScreen", "Iэ2 (mA)"), 17},
+    {QT_TRANSLATE_NOOP("otcalc::InputScreen", "Iэ1(mA)"), 18},
+    {QT_TRANSLATE_NOOP("otcalc::InputScreen", "Uao"), 7},
+    {QT_TRANSLATE_NOOP("otcalc::InputScreen", "Uaмин"), 6},
+    {QT_TRANSLATE_NOOP("otcalc::InputScreen", "U1"), 8},
+    {QT_TRANSLATE_NOOP("otcalc::InputScreen", "U2"), 9},
+    {QT_TRANSLATE_NOOP("otcalc::InputScreen", "Uэ"), 16},
 };
 constexpr int kCurrentRows = 7;
 
@@ -42,10 +47,9 @@ struct Binding {
 };
 
 constexpr Binding kBindings[] = {
-    {1, &DesignRecord::Iam},   {2, &DesignRecord::Ia0},    {3, &DesignRecord::IaPrime},
-    {4, &DesignRecord::I1},    {5, &DesignRecord::I2},     {6, &DesignRecord::Uamin},
-    {7, &DesignRecord::Ua0},   {8, &DesignRecord::U1},     {9, &DesignRecord::U2},
-    {11, &DesignRecord::PaMax}, {13, &DesignRecord::Fn},   {14, &DesignRecord::Db},
+    {1, &DesignRecord::Iam}, {2, &DesignRecord::Ia0},    {3, &DesignRecord::IaPrime}, {4, &DesignRecord::I1},
+    {5, &DesignRecord::I2},  {6, &DesignRecord::Uamin},  {7, &DesignRecord::Ua0},     {8, &DesignRecord::U1},
+    {9, &DesignRecord::U2},  {11, &DesignRecord::PaMax}, {13, &DesignRecord::Fn},     {14, &DesignRecord::Db},
 };
 
 constexpr int kCountBox = 10;
@@ -57,14 +61,15 @@ struct ReadOnCalculate {
 };
 
 constexpr ReadOnCalculate kReadOnCalculate[] = {
-    {Entry::Load1, 12},         {Entry::Load2, 15},          {Entry::ScreenVoltage, 16},
+    {Entry::Load1, 12},          {Entry::Load2, 15},          {Entry::ScreenVoltage, 16},
     {Entry::ScreenCurrent2, 17}, {Entry::ScreenCurrent1, 18},
 };
 
 // The boxes the load action empties, in the order it empties them.
 constexpr int kClearedOnLoad[] = {1, 2, 10, 11, 3, 4, 5, 6, 7, 8, 9, 13};
 
-constexpr int kTabOrder[] = {1, 2, 3, 4, 5, 6, 7, 0, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};  // 0: Command1
+constexpr int kTabOrder[] = {1,  2,  3,  4,  5,  6,  7,  0,  8, 9,
+                             10, 11, 12, 13, 14, 15, 16, 17, 18};  // 0: Command1
 
 class CaptionMaker {
 public:
@@ -118,8 +123,7 @@ InputScreen::InputScreen(DesignRecord& record, QWidget* parent)
     // voltages set a little apart from the currents.
     int y = 36;
     for (int row = 0; row < std::ssize(kColumn); ++row) {
-        if (row == kCurrentRows)
-            y += 20;
+        if (row == kCurrentRows) y += 20;
         captions.add(tr(kColumn[row].caption), QRect(649, y, 62, kBoxHeight), kRight);
         box(kColumn[row].box)->setGeometry(717, y, 84, kBoxHeight);
         y += 36;
@@ -133,8 +137,7 @@ InputScreen::InputScreen(DesignRecord& record, QWidget* parent)
     box(10)->setGeometry(184, kRow1, 64, kBoxHeight);
     captions.add(tr("Paдоп одной лампы (Вт)"), QRect(262, kRow1, 230, kBoxHeight), kRight);
     box(11)->setGeometry(498, kRow1, 64, kBoxHeight);
-    captions.add(tr("Сопротивление нагрузок (Ом)"), QRect(584, kRow1, 217, kBoxHeight),
-                 Qt::AlignCenter);
+    captions.add(tr("Сопротивление нагрузок (Ом)"), QRect(584, kRow1, 217, kBoxHeight), Qt::AlignCenter);
 
     captions.add(tr("Fнижн (Гц)"), QRect(8, kRow2, 170, kBoxHeight), kRight);
     box(13)->setGeometry(184, kRow2, 64, kBoxHeight);
@@ -155,16 +158,14 @@ InputScreen::InputScreen(DesignRecord& record, QWidget* parent)
     QWidget* previous = nullptr;
     for (int number : kTabOrder) {
         QWidget* next = number == 0 ? static_cast<QWidget*>(calculate_) : box(number);
-        if (previous)
-            setTabOrder(previous, next);
+        if (previous) setTabOrder(previous, next);
         previous = next;
     }
     setOpeningFocus(box(1));
 
     // Bound after the initial texts are in, so that building the window
     // writes nothing into the record.
-    for (const Binding& binding : kBindings)
-        fields_.insert(box(binding.box), binding.field);
+    for (const Binding& binding : kBindings) fields_.insert(box(binding.box), binding.field);
     for (const Binding& binding : kBindings) {
         QLineEdit* edit = box(binding.box);
         connect(edit, &QLineEdit::textChanged, this, [this, edit] { storeText(edit); });
@@ -183,8 +184,7 @@ void InputScreen::storeText(QLineEdit* edit)
 {
     const std::string text = edit->text().toStdString();
     if (edit == box(kCountBox)) {
-        if (const Outcome fault = ParseCount(text, record_.Ntubes))
-            emit faultRaised(*fault);
+        if (const Outcome fault = ParseCount(text, record_.Ntubes)) emit faultRaised(*fault);
         return;
     }
     StoreParsed(record_.*fields_.value(edit), text);
@@ -193,8 +193,7 @@ void InputScreen::storeText(QLineEdit* edit)
 QLineEdit* InputScreen::entry(Entry entry) const
 {
     for (const ReadOnCalculate& read : kReadOnCalculate) {
-        if (read.entry == entry)
-            return box(read.box);
+        if (read.entry == entry) return box(read.box);
     }
     return nullptr;
 }
@@ -206,8 +205,7 @@ void InputScreen::runLoadAction()
         const bool alreadyEmpty = edit->text().isEmpty();
         edit->setText(QString());
         // Emptying an empty box reports no change; store its 0 all the same.
-        if (alreadyEmpty)
-            storeText(edit);
+        if (alreadyEmpty) storeText(edit);
     }
 }
 

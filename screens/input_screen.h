@@ -1,12 +1,12 @@
 #pragma once
 
+#include <QHash>
+#include <QMetaType>
+
 #include "engine/design_record.h"
 #include "engine/design_view.h"
 #include "engine/fault.h"
 #include "form_window.h"
-
-#include <QHash>
-#include <QMetaType>
 
 class QLineEdit;
 class QPushButton;

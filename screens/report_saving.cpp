@@ -1,12 +1,12 @@
 #include "report_saving.h"
 
-#include "fault_message.h"
-#include "report/report_file.h"
-#include "save_report_dialog.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
+
+#include "fault_message.h"
+#include "report/report_file.h"
+#include "save_report_dialog.h"
 
 namespace otcalc {
 
@@ -15,19 +15,18 @@ QString saveReport(QWidget* parent, const DesignRecord& record, const QString& d
     QString path;
     {
         SaveReportDialog dialog(parent);
-        if (dialog.exec() != QDialog::Accepted)
-            return QString();
+        if (dialog.exec() != QDialog::Accepted) return QString();
         path = dialog.chosenPath();
     }
-    if (path.isEmpty())
-        return QString();
+    if (path.isEmpty()) return QString();
 
     const std::string separator = decimalSeparator.toStdString();
     if (const std::optional<SaveError> error = saveReportFile(path, record, separator)) {
         const QString reason = error->fault ? faultPhrase(error->fault->kind) : error->reason;
-        QMessageBox::warning(parent, QCoreApplication::translate("otcalc::ReportSaving", "Сохранение отчёта"),
-                             QCoreApplication::translate("otcalc::ReportSaving", "Не удалось сохранить отчёт в файл\n%1\n%2")
-                                 .arg(QDir::toNativeSeparators(path), reason));
+        QMessageBox::warning(
+            parent, QCoreApplication::translate("otcalc::ReportSaving", "Сохранение отчёта"),
+            QCoreApplication::translate("otcalc::ReportSaving", "Не удалось сохранить отчёт в файл\n%1\n%2")
+                .arg(QDir::toNativeSeparators(path), reason));
         return QString();
     }
     return path;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/design_record.h"
-
 #include <QString>
+
+#include "engine/design_record.h"
 
 class QWidget;
 

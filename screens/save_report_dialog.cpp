@@ -21,8 +21,7 @@ SaveReportDialog::SaveReportDialog(QWidget* parent) : QFileDialog(parent)
     // setNameFilter() trims the text it lists; the file type is listed with
     // its leading blank. Only the shown text changes, the pattern stays *.txt.
     if (auto* types = findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
-        if (types->count() == 1)
-            types->setItemText(0, kFilterText);
+        if (types->count() == 1) types->setItemText(0, kFilterText);
     }
     // Qt's dialog has no read-only check box, so there is none to hide.
 
@@ -42,11 +41,9 @@ void SaveReportDialog::accept()
         if (!info.isDir() && !info.exists()) {
             const QString path = QDir::toNativeSeparators(info.absoluteFilePath());
             const auto answer = QMessageBox::question(
-                this, tr("Сохранить как"),
-                tr("%1\nЭтот файл не существует.\nСоздать его?").arg(path),
+                this, tr("Сохранить как"), tr("%1\nЭтот файл не существует.\nСоздать его?").arg(path),
                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-            if (answer != QMessageBox::Yes)
-                return;  // stays open for another name
+            if (answer != QMessageBox::Yes) return;  // stays open for another name
             newFile = true;
             newPath = info.absoluteFilePath();
         }

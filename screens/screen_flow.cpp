@@ -1,5 +1,13 @@
 #include "screen_flow.h"
 
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QShortcut>
+#include <QWindow>
+
 #include "core_notice.h"
 #include "core_table_screen.h"
 #include "design_menu.h"
@@ -10,19 +18,11 @@
 #include "fault_message.h"
 #include "help_window.h"
 #include "input_screen.h"
+#include "pictures/core_table_picture.h"
 #include "report_saving.h"
 #include "start_screen.h"
-#include "pictures/core_table_picture.h"
 #include "transformer_screen.h"
 #include "winding_window.h"
-
-#include <QGuiApplication>
-#include <QLabel>
-#include <QLineEdit>
-#include <QLocale>
-#include <QPushButton>
-#include <QShortcut>
-#include <QWindow>
 
 namespace otcalc {
 
@@ -38,8 +38,7 @@ QString qt(std::string_view text)
 // window since the last one.
 void tieTo(QWidget* window, QWidget* owner)
 {
-    if (!window || !owner)
-        return;
+    if (!window || !owner) return;
     window->winId();
     owner->winId();
     if (window->windowHandle() && owner->windowHandle())
@@ -59,8 +58,7 @@ ScreenFlow::ScreenFlow(DesignRecord& record, QObject* parent)
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
         for (const QString& name : windowNames()) {
             QWidget* window = loadedWindow(name);
-            if (focused && window && window->windowHandle() == focused)
-                toFront(window);
+            if (focused && window && window->windowHandle() == focused) toFront(window);
         }
     });
 }
@@ -85,18 +83,12 @@ QStringList ScreenFlow::windowNames()
 
 QWidget* ScreenFlow::loadedWindow(const QString& name) const
 {
-    if (name == QLatin1String("Form1"))
-        return start_;
-    if (name == QLatin1String("Form2"))
-        return input_;
-    if (name == QLatin1String("Form3"))
-        return dissipation_;
-    if (name == QLatin1String("Form4"))
-        return transformer_;
-    if (name == QLatin1String("Form5"))
-        return coreNotice_;
-    if (name == QLatin1String("Form6"))
-        return coreTable_;
+    if (name == QLatin1String("Form1")) return start_;
+    if (name == QLatin1String("Form2")) return input_;
+    if (name == QLatin1String("Form3")) return dissipation_;
+    if (name == QLatin1String("Form4")) return transformer_;
+    if (name == QLatin1String("Form5")) return coreNotice_;
+    if (name == QLatin1String("Form6")) return coreTable_;
     return nullptr;
 }
 
@@ -110,10 +102,8 @@ void ScreenFlow::start()
 QLineEdit* ScreenFlow::entryBox(Entry entry) const
 {
     QLineEdit* box = nullptr;
-    if (input_)
-        box = input_->entry(entry);
-    if (!box && transformer_)
-        box = transformer_->entry(entry);
+    if (input_) box = input_->entry(entry);
+    if (!box && transformer_) box = transformer_->entry(entry);
     // The calculations only reach the boxes of a loaded window.
     Q_ASSERT(box);
     return box;
@@ -127,23 +117,20 @@ std::string ScreenFlow::text(Entry entry)
 
 void ScreenFlow::setText(Entry entry, std::string_view text)
 {
-    if (QLineEdit* box = entryBox(entry))
-        box->setText(qt(text));
+    if (QLineEdit* box = entryBox(entry)) box->setText(qt(text));
 }
 
 void ScreenFlow::setText(Display display, std::string_view text)
 {
     unsaved_ = true;
     Q_ASSERT(transformer_);
-    if (transformer_)
-        transformer_->display(display)->setText(qt(text));
+    if (transformer_) transformer_->display(display)->setText(qt(text));
 }
 
 void ScreenFlow::showCorePrompt()
 {
     Q_ASSERT(transformer_);
-    if (transformer_)
-        transformer_->showCorePrompt();
+    if (transformer_) transformer_->showCorePrompt();
 }
 
 void ScreenFlow::showDissipationNotice(std::string_view dissipationText)
@@ -165,8 +152,7 @@ Outcome ScreenFlow::moveToTransformerScreen()
 {
     freshStageResults_ = true;
     // The stage passed: a dissipation notice still open no longer holds.
-    if (dissipation_)
-        dissipation_->hide();
+    if (dissipation_) dissipation_->hide();
     // The input screen goes only once the transformer screen has its first
     // pass, so that a fault there leaves the user's entries to correct.
     OTCALC_TRY(prepareTransformerScreen());
@@ -178,8 +164,7 @@ Outcome ScreenFlow::moveToTransformerScreen()
 void ScreenFlow::showCoreNoticeAndHideTransformerScreen()
 {
     showCoreNotice();
-    if (transformer_)
-        transformer_->hide();
+    if (transformer_) transformer_->hide();
 }
 
 // ---- Window operations ----
@@ -187,8 +172,7 @@ void ScreenFlow::showCoreNoticeAndHideTransformerScreen()
 QWidget* ScreenFlow::frontWindow() const
 {
     for (auto it = stacking_.crbegin(); it != stacking_.crend(); ++it) {
-        if (*it && (*it)->isVisible())
-            return *it;
+        if (*it && (*it)->isVisible()) return *it;
     }
     return nullptr;
 }
@@ -205,8 +189,7 @@ void ScreenFlow::bringUp(QWidget* window)
     toFront(window);
     window->show();
     // The offscreen platform has no stacking and says so at every raise.
-    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
-        window->raise();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) window->raise();
     window->activateWindow();
 }
 
@@ -340,16 +323,14 @@ void ScreenFlow::showWindingWindow()
 {
     WindingWindow* window = windingWindow();
     window->show();
-    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
-        window->raise();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) window->raise();
     window->activateWindow();
 }
 
 void ScreenFlow::setChosenCore(const std::optional<ChosenCore>& core)
 {
     chosenCore_ = core;
-    if (winding_)
-        winding_->setChosenCore(core);
+    if (winding_) winding_->setChosenCore(core);
 }
 
 QMap<QString, QString> ScreenFlow::windingDesignEntries()
@@ -378,17 +359,13 @@ void ScreenFlow::applyWindingDesignEntries(const QMap<QString, QString>& entries
 
 void ScreenFlow::end()
 {
-    if (ended_)
-        return;
+    if (ended_) return;
     ended_ = true;
     for (const QString& name : windowNames()) {
-        if (QWidget* window = loadedWindow(name))
-            window->hide();
+        if (QWidget* window = loadedWindow(name)) window->hide();
     }
-    if (help_)
-        help_->hide();
-    if (winding_)
-        winding_->hide();
+    if (help_) help_->hide();
+    if (winding_) winding_->hide();
     emit ended();
 }
 
@@ -396,14 +373,13 @@ void ScreenFlow::closeEnds(QWidget* window)
 {
     if (unsaved_) {
         switch (askSaveBeforeExit(window)) {
-        case ExitAnswer::Cancel:
-            return;
-        case ExitAnswer::Save:
-            if (!saveDesignFromMenu(false, window))
+            case ExitAnswer::Cancel:
                 return;
-            break;
-        case ExitAnswer::Discard:
-            break;
+            case ExitAnswer::Save:
+                if (!saveDesignFromMenu(false, window)) return;
+                break;
+            case ExitAnswer::Discard:
+                break;
         }
     }
     end();
@@ -411,8 +387,7 @@ void ScreenFlow::closeEnds(QWidget* window)
 
 void ScreenFlow::report(const Outcome& outcome, QWidget* window)
 {
-    if (outcome)
-        showFaultMessage(window, *outcome, record_);
+    if (outcome) showFaultMessage(window, *outcome, record_);
 }
 
 // ---- Event handlers ----
@@ -464,8 +439,7 @@ void ScreenFlow::onCoreNoticeOk()
 void ScreenFlow::onCorePicked(int row)
 {
     const auto cores = shellCores();
-    if (!transformer_ || row < 0 || std::size_t(row) >= cores.size())
-        return;
+    if (!transformer_ || row < 0 || std::size_t(row) >= cores.size()) return;
     const ShellCore& core = cores[std::size_t(row)];
     // An ordinary change of each box: the record follows as if typed.
     const std::pair<const char*, double> boxes[] = {
@@ -479,8 +453,7 @@ void ScreenFlow::onCorePicked(int row)
 
 void ScreenFlow::afterCalculation(const Outcome& outcome, std::optional<bool> windings)
 {
-    if (windings)
-        windingsComputed_ = !outcome && *windings;
+    if (windings) windingsComputed_ = !outcome && *windings;
     report(outcome, transformer_);
     emit designChanged();
 }

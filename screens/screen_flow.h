@@ -1,19 +1,18 @@
 #pragma once
 
-#include "engine/calc_context.h"
-#include "engine/design_record.h"
-#include "engine/design_view.h"
-#include "report/design_file.h"
-#include "winding_sheet.h"
-
 #include <QList>
 #include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-
 #include <optional>
+
+#include "engine/calc_context.h"
+#include "engine/design_record.h"
+#include "engine/design_view.h"
+#include "report/design_file.h"
+#include "winding_sheet.h"
 
 class QLineEdit;
 class QWidget;

@@ -11,15 +11,15 @@
 #include <QStyle>
 
 #include "design_menu.h"
-#include "help_rows.h"
-#include "winding_window.h"
 #include "form_window.h"
+#include "help_rows.h"
 #include "help_window.h"
 #include "input_screen.h"
 #include "report_saving.h"
 #include "screen_flow.h"
 #include "start_screen.h"
 #include "transformer_screen.h"
+#include "winding_window.h"
 
 namespace otcalc {
 
@@ -40,8 +40,7 @@ void ScreenFlow::installMenu(FormWindow* window, bool withReport)
     connect(menu.saveAs, &QAction::triggered, this, [this, window] { saveDesignFromMenu(true, window); });
     if (menu.saveReport)
         connect(menu.saveReport, &QAction::triggered, this, [this, window] { saveReportFrom(window); });
-    if (menu.winding)
-        connect(menu.winding, &QAction::triggered, this, &ScreenFlow::showWindingWindow);
+    if (menu.winding) connect(menu.winding, &QAction::triggered, this, &ScreenFlow::showWindingWindow);
     // «Выход» is the button "Выход": the end at once, without a question.
     connect(menu.exit, &QAction::triggered, this, &ScreenFlow::end);
     connect(menu.legend, &QAction::triggered, this, &ScreenFlow::showHelp);
@@ -118,8 +117,7 @@ bool ScreenFlow::openDesign(const QString& path)
         if (it.key().startsWith(QLatin1String("core.")) || it.key().startsWith(QLatin1String("winding.")))
             winding.insert(it.key(), it.value());
     }
-    if (!winding.isEmpty())
-        applyWindingDesignEntries(winding);
+    if (!winding.isEmpty()) applyWindingDesignEntries(winding);
     applyingDesign_ = false;
 
     designPath_ = QFileInfo(path).absoluteFilePath();
@@ -160,8 +158,7 @@ std::optional<DesignFile> ScreenFlow::currentDesign(QString& reason)
     }
     if (winding_ || chosenCore_) {
         const QMap<QString, QString> winding = windingDesignEntries();
-        for (auto it = winding.cbegin(); it != winding.cend(); ++it)
-            design.setValue(it.key(), it.value());
+        for (auto it = winding.cbegin(); it != winding.cend(); ++it) design.setValue(it.key(), it.value());
     }
     return design;
 }

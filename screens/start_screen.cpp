@@ -1,10 +1,10 @@
 #include "start_screen.h"
 
-#include "pictures/app_icon.h"
-#include "pictures/grid_characteristic_picture.h"
-
 #include <QLabel>
 #include <QPushButton>
+
+#include "pictures/app_icon.h"
+#include "pictures/grid_characteristic_picture.h"
 
 namespace otcalc {
 
@@ -26,8 +26,7 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text, qreal p
 StartScreen::StartScreen(QWidget* parent) : FormWindow(Placement::CentredOnScreen, parent)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(
-        tr("Расчёт двухтактного усилителя НЧ на экранированных лампах в классе B — версия 1.0"));
+    setWindowTitle(tr("Расчёт двухтактного усилителя НЧ на экранированных лампах в классе B — версия 1.0"));
     setWindowIcon(appIcon());
     setFixedSize(727, 598);
 
@@ -48,8 +47,7 @@ StartScreen::StartScreen(QWidget* parent) : FormWindow(Placement::CentredOnScree
     picture_->setGeometry(207, 98, 313, 401);
 
     // The hint starts halfway down the picture, in the space left of it.
-    QLabel* hint = addLabel(this,
-                            "Label1",
+    QLabel* hint = addLabel(this, "Label1",
                             QStringLiteral(" Напряжение смещения определяется путём проведения линии, "
                                            "совпадающей с прямолинейным участком сеточной характеристики. "
                                            "(см.Рис)"),

@@ -1,17 +1,16 @@
 #include "transformer_screen.h"
 
-#include "engine/numeric_rules.h"
-#include "field_help.h"
-#include "reading_mark.h"
-
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
 #include <algorithm>
 #include <initializer_list>
 #include <vector>
+
+#include "engine/numeric_rules.h"
+#include "field_help.h"
+#include "reading_mark.h"
 
 namespace otcalc {
 
@@ -110,8 +109,7 @@ using Group = std::vector<QWidget*>;
 int groupWidth(const Group& group, int gap)
 {
     int width = 0;
-    for (QWidget* widget : group)
-        width += widget->width();
+    for (QWidget* widget : group) width += widget->width();
     return width + gap * (static_cast<int>(group.size()) - 1);
 }
 
@@ -130,24 +128,20 @@ int placeGroup(const Group& group, int x, int y, int gap)
 void spreadLine(int y, std::initializer_list<Group> groups)
 {
     int total = 0;
-    for (const Group& group : groups)
-        total += groupWidth(group, kInnerGap);
+    for (const Group& group : groups) total += groupWidth(group, kInnerGap);
     const int count = static_cast<int>(groups.size());
     const int space = count > 1 ? (kRight - kLeft - total) / (count - 1) : 0;
     int x = count > 1 ? kLeft : (kLeft + kRight - total) / 2;
-    for (const Group& group : groups)
-        x = placeGroup(group, x, y, kInnerGap) + space;
+    for (const Group& group : groups) x = placeGroup(group, x, y, kInnerGap) + space;
 }
 
 // Places the groups of one line centred in the window, the given gap apart.
 void centreLine(int y, std::initializer_list<Group> groups, int gap)
 {
     int total = gap * (static_cast<int>(groups.size()) - 1);
-    for (const Group& group : groups)
-        total += groupWidth(group, kInnerGap);
+    for (const Group& group : groups) total += groupWidth(group, kInnerGap);
     int x = (kLeft + kRight - total) / 2;
-    for (const Group& group : groups)
-        x = placeGroup(group, x, y, kInnerGap) + gap;
+    for (const Group& group : groups) x = placeGroup(group, x, y, kInnerGap) + gap;
 }
 
 }  // namespace
@@ -180,33 +174,40 @@ TransformerScreen::TransformerScreen(DesignRecord& record, QWidget* parent)
     // Zone 1: the results of the stage and of the first pass.
     constexpr int kRow1 = 12;
     constexpr int kRowStep = 32;
-    spreadLine(kRow1, {
-        {make.caption("Label1", tr("Pвых (Вт)")), shown(Display::OutputPower, "Label2")},
-        {make.caption("Label3", tr("К.П.Д. Вых. Трансформатора")), read(Entry::Efficiency, make.valueBox("Text6"))},
-        {make.caption("Label5", tr("Ra (Om)")), shown(Display::AnodeLoad, "Label6")},
-        {make.caption("Label24", tr("Rэг (Ом)")), shown(Display::GeneratorResistance, "Label25")},
-    });
-    spreadLine(kRow1 + kRowStep, {
-        {make.caption("Label7", tr("Pрассеяния (Вт)")), shown(Display::AnodeDissipation, "Label8")},
-        {make.caption("Label9", tr("К н. искажений %")), shown(Display::Harmonics, "Label10")},
-        {make.caption("Label16", tr("L1 (Гн)")), shown(Display::PrimaryInductance, "Label17")},
-        {make.caption("Label26", tr("Bm (Гс)")), read(Entry::AllowedInduction, make.valueBox("Text7"))},
-    });
-    spreadLine(kRow1 + 2 * kRowStep, {
-        {make.caption("Label11", tr("Р потр (Вт)")), shown(Display::ConsumedPower, "Label12")},
-        {make.caption("Label18", tr("Требуемое сечение сердечника (см2)")), shown(Display::RequiredCoreSection, "Label19")},
-        {make.caption("Label13", tr("Ri (Ом)")), shown(Display::InternalResistance, "Label14")},
-    });
+    spreadLine(kRow1,
+               {
+                   {make.caption("Label1", tr("Pвых (Вт)")), shown(Display::OutputPower, "Label2")},
+                   {make.caption("Label3", tr("К.П.Д. Вых. Трансформатора")),
+                    read(Entry::Efficiency, make.valueBox("Text6"))},
+                   {make.caption("Label5", tr("Ra (Om)")), shown(Display::AnodeLoad, "Label6")},
+                   {make.caption("Label24", tr("Rэг (Ом)")), shown(Display::GeneratorResistance, "Label25")},
+               });
+    spreadLine(
+        kRow1 + kRowStep,
+        {
+            {make.caption("Label7", tr("Pрассеяния (Вт)")), shown(Display::AnodeDissipation, "Label8")},
+            {make.caption("Label9", tr("К н. искажений %")), shown(Display::Harmonics, "Label10")},
+            {make.caption("Label16", tr("L1 (Гн)")), shown(Display::PrimaryInductance, "Label17")},
+            {make.caption("Label26", tr("Bm (Гс)")), read(Entry::AllowedInduction, make.valueBox("Text7"))},
+        });
+    spreadLine(kRow1 + 2 * kRowStep,
+               {
+                   {make.caption("Label11", tr("Р потр (Вт)")), shown(Display::ConsumedPower, "Label12")},
+                   {make.caption("Label18", tr("Требуемое сечение сердечника (см2)")),
+                    shown(Display::RequiredCoreSection, "Label19")},
+                   {make.caption("Label13", tr("Ri (Ом)")), shown(Display::InternalResistance, "Label14")},
+               });
     // The two secondary resistances stand one under the other beside "r2".
     constexpr int kRow4 = kRow1 + 3 * kRowStep;
     QLabel* r2a = shown(Display::SecondaryResistanceA, "Label44");
-    spreadLine(kRow4, {
-        {make.caption("Label29", tr("Pэср(Вт)")), shown(Display::ScreenDissipation, "Label56")},
-        {make.caption("Label23", tr("Ntrans1")), shown(Display::Ratio1, "Label40")},
-        {make.caption("Label47", tr("Ntrans2")), shown(Display::Ratio2, "Label48")},
-        {make.caption("Label41", tr("r1 (Ом)")), shown(Display::PrimaryResistance, "Label42")},
-        {make.caption("Label43", tr("r2 (Ом)")), r2a},
-    });
+    spreadLine(kRow4,
+               {
+                   {make.caption("Label29", tr("Pэср(Вт)")), shown(Display::ScreenDissipation, "Label56")},
+                   {make.caption("Label23", tr("Ntrans1")), shown(Display::Ratio1, "Label40")},
+                   {make.caption("Label47", tr("Ntrans2")), shown(Display::Ratio2, "Label48")},
+                   {make.caption("Label41", tr("r1 (Ом)")), shown(Display::PrimaryResistance, "Label42")},
+                   {make.caption("Label43", tr("r2 (Ом)")), r2a},
+               });
     shown(Display::SecondaryResistanceB, "Label49")->move(r2a->x(), kRow4 + kLineHeight + 2);
 
     recalc_ = make.button("Command6", tr("Пересчитать"), 150, 30);
@@ -229,11 +230,13 @@ TransformerScreen::TransformerScreen(DesignRecord& record, QWidget* parent)
     QLineEdit* window = make.box("Text2", kBoxWidth);
     QLineEdit* fill = read(Entry::FillFactor, make.box("Text4", kBoxWidth));
     QLineEdit* turnLength = make.box("Text3", kBoxWidth);
-    centreLine(252, {
-        {make.caption("Label20", tr("Сечение сердечника (см2)")), section},
-        {make.caption("Label21", tr("Площадь окна (см2)")), window},
-        {make.caption("Label55", tr("Кзап")), fill},
-    }, 36);
+    centreLine(252,
+               {
+                   {make.caption("Label20", tr("Сечение сердечника (см2)")), section},
+                   {make.caption("Label21", tr("Площадь окна (см2)")), window},
+                   {make.caption("Label55", tr("Кзап")), fill},
+               },
+               36);
     centreLine(286, {{make.caption("Label22", tr("Средняя длина витка (см) ")), turnLength}}, 0);
 
     showTable_ = make.button("Command3", tr("Показать таблицу"), 160, 30);
@@ -246,9 +249,10 @@ TransformerScreen::TransformerScreen(DesignRecord& record, QWidget* parent)
     // Zone 3: the windings. The primary and the secondary read as sentences
     // whose values stand in common columns.
     spreadLine(386, {
-        {make.caption("Label45", tr("E1 (V)")), shown(Display::PrimaryEmf, "Label46")},
-        {make.caption("Label34", tr("Индукция в выбранном сердечнике  (Гс)")), shown(Display::CoreInduction, "Label35")},
-    });
+                        {make.caption("Label45", tr("E1 (V)")), shown(Display::PrimaryEmf, "Label46")},
+                        {make.caption("Label34", tr("Индукция в выбранном сердечнике  (Гс)")),
+                         shown(Display::CoreInduction, "Label35")},
+                    });
 
     QLabel* primary = make.caption("Label28", tr("первичная обмотка 2 части по"));
     QLabel* secondary = make.caption("Label31", tr("вторичная обмотка"));
@@ -278,8 +282,8 @@ TransformerScreen::TransformerScreen(DesignRecord& record, QWidget* parent)
                                shown(Display::SecondaryWireA, "Label38"), make.caption("Label39", tr("мм"))};
     const int plusX = placeGroup(secondaryTurns, kLeft, kSecondaryRow, kInnerGap) + 10;
     plus->move(plusX, kSecondaryRow + (kLineHeight - plus->height()) / 2);
-    placeGroup({shown(Display::SecondaryTurnsB, "Label51"), make.caption("Label52", tr("витков ")), shown(Display::SecondaryWireB, "Label53"),
-                make.caption("Label54", tr("мм"))},
+    placeGroup({shown(Display::SecondaryTurnsB, "Label51"), make.caption("Label52", tr("витков ")),
+                shown(Display::SecondaryWireB, "Label53"), make.caption("Label54", tr("мм"))},
                plusX + plus->width() + kInnerGap, kSecondaryRow, kInnerGap);
 
     QFont boldFont = font();
@@ -297,11 +301,20 @@ TransformerScreen::TransformerScreen(DesignRecord& record, QWidget* parent)
     exit_->move(728 - 40 - exit_->width(), 552);
 
     // Tab order; Tab from the last control returns to Text1.
-    QWidget* const order[] = {section, window, turnLength, next_,     exit_,                 showTable_, fill,
-                              turns,   recalcWindings_, save_, entry(Entry::Efficiency),
-                              entry(Entry::AllowedInduction), recalc_};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    QWidget* const order[] = {section,
+                              window,
+                              turnLength,
+                              next_,
+                              exit_,
+                              showTable_,
+                              fill,
+                              turns,
+                              recalcWindings_,
+                              save_,
+                              entry(Entry::Efficiency),
+                              entry(Entry::AllowedInduction),
+                              recalc_};
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
     setOpeningFocus(section);
 
     // The core boxes follow the typing into the record.

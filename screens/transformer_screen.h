@@ -1,12 +1,11 @@
 #pragma once
 
-#include "engine/design_record.h"
-#include "engine/design_view.h"
-
-#include "form_window.h"
-
 #include <array>
 #include <iterator>
+
+#include "engine/design_record.h"
+#include "engine/design_view.h"
+#include "form_window.h"
 
 class QLabel;
 class QLineEdit;
@@ -28,12 +27,12 @@ class TransformerScreen : public FormWindow {
 public:
     explicit TransformerScreen(DesignRecord& record, QWidget* parent = nullptr);
 
-    QPushButton* nextButton() const { return next_; }                   // Command1 "Дальше"
-    QPushButton* exitButton() const { return exit_; }                   // Command2 "Выход"
-    QPushButton* showTableButton() const { return showTable_; }         // Command3 "Показать таблицу"
+    QPushButton* nextButton() const { return next_; }            // Command1 "Дальше"
+    QPushButton* exitButton() const { return exit_; }            // Command2 "Выход"
+    QPushButton* showTableButton() const { return showTable_; }  // Command3 "Показать таблицу"
     QPushButton* recalcWindingsButton() const { return recalcWindings_; }  // Command4, lower "Пересчитать"
-    QPushButton* saveButton() const { return save_; }                   // Command5 "Сохранить"
-    QPushButton* recalcButton() const { return recalc_; }               // Command6, upper "Пересчитать"
+    QPushButton* saveButton() const { return save_; }                      // Command5 "Сохранить"
+    QPushButton* recalcButton() const { return recalc_; }  // Command6, upper "Пересчитать"
 
     // The label that shows a value, and the box of an entry: null for an
     // entry of the input screen.

@@ -1,15 +1,14 @@
 #include "screens/pictures/anode_characteristics_picture.h"
 
-#include "screens/pictures/canvas_drawing.h"
-
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
-
 #include <cmath>
 #include <functional>
+
+#include "screens/pictures/canvas_drawing.h"
 
 namespace otcalc {
 
@@ -23,32 +22,36 @@ constexpr double kCutoffSoftness = 1.4;
 // Rise of the current past the anode knee: the current grows by Ua / this.
 constexpr double kFlatRise = 900.0;
 
-double softplus(double x) {
+double softplus(double x)
+{
     return x > 30.0 ? x : std::log1p(std::exp(x));
 }
 
 // Anode current at Ua = Uэ, mA.
-double currentAtScreenVoltage(double uc) {
+double currentAtScreenVoltage(double uc)
+{
     return SampleBeamValve::kSlope * kCutoffSoftness *
            softplus((uc - SampleBeamValve::kBias) / kCutoffSoftness);
 }
 
 // The anode knee: the larger the current, the higher the anode voltage at
 // which the curve bends over into its flat part.
-double kneeFactor(double ua, double current) {
+double kneeFactor(double ua, double current)
+{
     const double kneeVoltage = 6.0 + 0.30 * current;
     return std::tanh(std::pow(ua / kneeVoltage, 1.3));
 }
 
-double flatFactor(double ua) {
+double flatFactor(double ua)
+{
     return 1.0 + ua / kFlatRise;
 }
 
 }  // namespace
 
-double SampleBeamValve::anodeCurrent(double ua, double uc) {
-    if (ua <= 0.0)
-        return 0.0;
+double SampleBeamValve::anodeCurrent(double ua, double uc)
+{
+    if (ua <= 0.0) return 0.0;
     const double i = currentAtScreenVoltage(uc);
     const double norm = flatFactor(kScreenVoltage) * kneeFactor(kScreenVoltage, i);
     return i * flatFactor(ua) * kneeFactor(ua, i) / norm;
@@ -70,12 +73,14 @@ constexpr double kU2 = 300.0;
 constexpr double kAllowedDissipation = 12.0;
 constexpr double kCurveThroughO = -2.0;
 
-double loadLine(double ua) {
+double loadLine(double ua)
+{
     return (kUa0 - ua) / kLoad;
 }
 
 // The root of f on [lo, hi], where f(lo) and f(hi) differ in sign.
-double bisect(const std::function<double(double)>& f, double lo, double hi) {
+double bisect(const std::function<double(double)>& f, double lo, double hi)
+{
     const bool rising = f(lo) < 0.0;
     for (int i = 0; i < 200; ++i) {
         const double mid = 0.5 * (lo + hi);
@@ -89,21 +94,19 @@ double bisect(const std::function<double(double)>& f, double lo, double hi) {
 
 }  // namespace
 
-AnodeConstruction AnodeCharacteristicsPicture::construction() {
+AnodeConstruction AnodeCharacteristicsPicture::construction()
+{
     AnodeConstruction c;
     c.halfBias = SampleBeamValve::kBias / 2.0;
-    const auto current = [](double ua, double uc) {
-        return SampleBeamValve::anodeCurrent(ua, uc);
-    };
+    const auto current = [](double ua, double uc) { return SampleBeamValve::anodeCurrent(ua, uc); };
 
-    const double uaMin = bisect(
-        [&](double ua) { return current(ua, 0.0) - loadLine(ua); }, 1.0, kUa0);
+    const double uaMin = bisect([&](double ua) { return current(ua, 0.0) - loadLine(ua); }, 1.0, kUa0);
     c.pointA = QPointF(uaMin, loadLine(uaMin));
     c.pointB = QPointF(kUa0, 0.0);
     c.quiescent = QPointF(kUa0, current(kUa0, SampleBeamValve::kBias));
 
-    const double uaHalf = bisect(
-        [&](double ua) { return current(ua, c.halfBias) - loadLine(ua); }, uaMin, kUa0);
+    const double uaHalf =
+        bisect([&](double ua) { return current(ua, c.halfBias) - loadLine(ua); }, uaMin, kUa0);
     c.halfDriveDot = QPointF(uaHalf, loadLine(uaHalf));
 
     c.point1 = QPointF(kU1, current(kU1, c.halfBias));
@@ -111,9 +114,8 @@ AnodeConstruction AnodeCharacteristicsPicture::construction() {
 
     c.allowedDissipation = kAllowedDissipation;
     const double milliwatts = kAllowedDissipation * 1000.0;
-    const double uaO = bisect(
-        [&](double ua) { return current(ua, kCurveThroughO) - milliwatts / ua; },
-        40.0, 350.0);
+    const double uaO =
+        bisect([&](double ua) { return current(ua, kCurveThroughO) - milliwatts / ua; }, 40.0, 350.0);
     c.pointO = QPointF(uaO, milliwatts / uaO);
     return c;
 }
@@ -138,43 +140,42 @@ using namespace sheet;
 const QColor kReadingLines(0, 100, 0);  // the heavy I1/U1, I2/U2 lines
 const QColor kDissipation(0, 40, 160);
 
-QPointF toCanvas(double ua, double ia) {
-    return QPointF(kLeft + ua / kUaMax * (kRight - kLeft),
-                   kBottom - ia / kIaMax * (kBottom - kTop));
+QPointF toCanvas(double ua, double ia)
+{
+    return QPointF(kLeft + ua / kUaMax * (kRight - kLeft), kBottom - ia / kIaMax * (kBottom - kTop));
 }
-QPointF toCanvas(QPointF p) {
+QPointF toCanvas(QPointF p)
+{
     return toCanvas(p.x(), p.y());
 }
 
-QString gridVoltageText(double uc) {
+QString gridVoltageText(double uc)
+{
     // A real minus sign and a decimal comma, as on a printed sheet.
     QString t = QString::number(std::fabs(uc), 'f', std::fabs(uc - std::round(uc)) > 1e-9 ? 1 : 0);
     t.replace(QLatin1Char('.'), QLatin1Char(','));
-    if (uc < 0.0)
-        t.prepend(QChar(0x2212));
+    if (uc < 0.0) t.prepend(QChar(0x2212));
     return t + QCoreApplication::translate("otcalc::AnodeCharacteristicsPicture", " В");
 }
 
-QPainterPath curvePath(double uc, double uaFrom = 0.0) {
+QPainterPath curvePath(double uc, double uaFrom = 0.0)
+{
     QPainterPath path(toCanvas(uaFrom, SampleBeamValve::anodeCurrent(uaFrom, uc)));
     for (double ua = uaFrom + 1.0; ua <= kUaMax + 1e-9; ua += 1.0)
         path.lineTo(toCanvas(ua, SampleBeamValve::anodeCurrent(ua, uc)));
     return path;
 }
 
-void drawGridAndAxes(QPainter& p) {
+void drawGridAndAxes(QPainter& p)
+{
     p.setPen(QPen(kMinorGrid, 0.8));
     for (int ua = 10; ua <= kUaMax; ua += 10)
-        if (ua % 50 != 0)
-            p.drawLine(toCanvas(ua, 0), toCanvas(ua, kIaMax));
+        if (ua % 50 != 0) p.drawLine(toCanvas(ua, 0), toCanvas(ua, kIaMax));
     for (int ia = 10; ia <= kIaMax; ia += 10)
-        if (ia % 50 != 0)
-            p.drawLine(toCanvas(0, ia), toCanvas(kUaMax, ia));
+        if (ia % 50 != 0) p.drawLine(toCanvas(0, ia), toCanvas(kUaMax, ia));
     p.setPen(QPen(kMajorGrid, 1.0));
-    for (int ua = 50; ua <= kUaMax; ua += 50)
-        p.drawLine(toCanvas(ua, 0), toCanvas(ua, kIaMax));
-    for (int ia = 50; ia <= kIaMax; ia += 50)
-        p.drawLine(toCanvas(0, ia), toCanvas(kUaMax, ia));
+    for (int ua = 50; ua <= kUaMax; ua += 50) p.drawLine(toCanvas(ua, 0), toCanvas(ua, kIaMax));
+    for (int ia = 50; ia <= kIaMax; ia += 50) p.drawLine(toCanvas(0, ia), toCanvas(kUaMax, ia));
 
     p.setPen(QPen(kInk, 1.6));
     p.drawLine(toCanvas(0, 0), toCanvas(kUaMax, 0));
@@ -191,25 +192,24 @@ void drawGridAndAxes(QPainter& p) {
         const QString t = QString::number(ua);
         const QPointF at = toCanvas(ua, 0);
         p.drawLine(at, at + QPointF(0, 4));
-        if (ua == 0)
-            continue;  // the zero is written once, at the corner
+        if (ua == 0) continue;  // the zero is written once, at the corner
         p.drawText(QPointF(at.x() - fm.horizontalAdvance(t) / 2.0, at.y() + 5.0 + fm.ascent()), t);
     }
     for (int ia = 0; ia <= kIaMax; ia += 50) {
         const QString t = QString::number(ia);
         const QPointF at = toCanvas(0, ia);
         p.drawLine(at, at + QPointF(-4, 0));
-        p.drawText(QPointF(at.x() - 7.0 - fm.horizontalAdvance(t),
-                           at.y() + (fm.ascent() - fm.descent()) / 2.0),
-                   t);
+        p.drawText(
+            QPointF(at.x() - 7.0 - fm.horizontalAdvance(t), at.y() + (fm.ascent() - fm.descent()) / 2.0), t);
     }
-    drawLabel(p, QPointF(kLeft - 7, kTop - 18), Qt::AlignRight | Qt::AlignVCenter,
-              QStringLiteral("I"), QCoreApplication::translate("otcalc::AnodeCharacteristicsPicture", "a, мА"), 12);
-    drawLabel(p, toCanvas(kUaMax, 0) + QPointF(20, 14), Qt::AlignLeft | Qt::AlignVCenter,
-              QStringLiteral("U"), QCoreApplication::translate("otcalc::AnodeCharacteristicsPicture", "a, В"), 12);
+    drawLabel(p, QPointF(kLeft - 7, kTop - 18), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("I"),
+              QCoreApplication::translate("otcalc::AnodeCharacteristicsPicture", "a, мА"), 12);
+    drawLabel(p, toCanvas(kUaMax, 0) + QPointF(20, 14), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("U"),
+              QCoreApplication::translate("otcalc::AnodeCharacteristicsPicture", "a, В"), 12);
 }
 
-void drawCurves(QPainter& p, double halfBias) {
+void drawCurves(QPainter& p, double halfBias)
+{
     p.setBrush(Qt::NoBrush);
     for (int uc = 0; uc >= -12; uc -= 2) {
         p.setPen(QPen(kInk, 1.7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -217,7 +217,8 @@ void drawCurves(QPainter& p, double halfBias) {
         const QPointF end = toCanvas(kUaMax, SampleBeamValve::anodeCurrent(kUaMax, uc));
         if (uc == 0) {
             drawLabel(p, end + QPointF(6, 0), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("U"),
-                      QStringLiteral("c"), 11, false, QCoreApplication::translate("otcalc::AnodeCharacteristicsPicture", "\u2009= 0 В"));
+                      QStringLiteral("c"), 11, false,
+                      QCoreApplication::translate("otcalc::AnodeCharacteristicsPicture", "\u2009= 0 В"));
         } else {
             drawLabel(p, end + QPointF(6, 0), Qt::AlignLeft | Qt::AlignVCenter, gridVoltageText(uc),
                       QString(), 11);
@@ -231,16 +232,16 @@ void drawCurves(QPainter& p, double halfBias) {
     p.drawPath(curvePath(halfBias, 2.0));
     const QPointF end = toCanvas(kUaMax, SampleBeamValve::anodeCurrent(kUaMax, halfBias));
     p.setPen(kInk);
-    drawLabel(p, end + QPointF(6, 0), Qt::AlignLeft | Qt::AlignVCenter, gridVoltageText(halfBias),
-              QString(), 11, true);
+    drawLabel(p, end + QPointF(6, 0), Qt::AlignLeft | Qt::AlignVCenter, gridVoltageText(halfBias), QString(),
+              11, true);
 }
 
-void drawDissipation(QPainter& p, const AnodeConstruction& c) {
+void drawDissipation(QPainter& p, const AnodeConstruction& c)
+{
     const double mw = c.allowedDissipation * 1000.0;
     const double uaStart = mw / kIaMax;
     QPainterPath path(toCanvas(uaStart, kIaMax));
-    for (double ua = uaStart + 1.0; ua <= kUaMax + 1e-9; ua += 1.0)
-        path.lineTo(toCanvas(ua, mw / ua));
+    for (double ua = uaStart + 1.0; ua <= kUaMax + 1e-9; ua += 1.0) path.lineTo(toCanvas(ua, mw / ua));
     QPen pen(kDissipation, 1.5, Qt::CustomDashLine, Qt::FlatCap, Qt::RoundJoin);
     pen.setDashPattern({7.0, 3.0, 1.5, 3.0});
     p.setPen(pen);
@@ -248,14 +249,15 @@ void drawDissipation(QPainter& p, const AnodeConstruction& c) {
     p.drawPath(path);
 
     p.setPen(kDissipation);
-    drawLabel(p, toCanvas(uaStart, kIaMax) + QPointF(7, 4), Qt::AlignLeft | Qt::AlignTop,
-              QStringLiteral("P"), QCoreApplication::translate("otcalc::AnodeCharacteristicsPicture", "a доп"), 11);
+    drawLabel(p, toCanvas(uaStart, kIaMax) + QPointF(7, 4), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("P"),
+              QCoreApplication::translate("otcalc::AnodeCharacteristicsPicture", "a доп"), 11);
     drawDot(p, toCanvas(c.pointO), 3.0);
-    drawLabel(p, toCanvas(c.pointO) + QPointF(4, -5), Qt::AlignLeft | Qt::AlignBottom,
-              QStringLiteral("O"), QString(), 12, true);
+    drawLabel(p, toCanvas(c.pointO) + QPointF(4, -5), Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("O"),
+              QString(), 12, true);
 }
 
-void drawConstruction(QPainter& p, const AnodeConstruction& c) {
+void drawConstruction(QPainter& p, const AnodeConstruction& c)
+{
     const QPointF a = toCanvas(c.pointA);
     const QPointF b = toCanvas(c.pointB);
     const QPointF q = toCanvas(c.quiescent);
@@ -275,8 +277,8 @@ void drawConstruction(QPainter& p, const AnodeConstruction& c) {
     drawDot(p, p2, 3.0);
     drawLabel(p, QPointF(origin.x() + 4, p1.y() + 3), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("I"),
               QStringLiteral("1"), 12, true);
-    drawLabel(p, QPointF(origin.x() + 4, p2.y() - 3), Qt::AlignLeft | Qt::AlignBottom,
-              QStringLiteral("I"), QStringLiteral("2"), 12, true);
+    drawLabel(p, QPointF(origin.x() + 4, p2.y() - 3), Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("I"),
+              QStringLiteral("2"), 12, true);
     // U1 and U2 sit in the gap between the two lowest curves.
     const double lowGap = toCanvas(0, 10.0).y();
     drawLabel(p, QPointF(p1.x() + 4, lowGap), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("U"),
@@ -296,8 +298,7 @@ void drawConstruction(QPainter& p, const AnodeConstruction& c) {
     drawDot(p, q, 2.6);
     drawLabel(p, a + QPointF(4, -13), Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("A"), QString(), 13,
               true);
-    drawLabel(p, b + QPointF(13, 2), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("B"), QString(), 13,
-              true);
+    drawLabel(p, b + QPointF(13, 2), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("B"), QString(), 13, true);
 
     // Vertical arrows from the voltage axis up to the currents read.
     p.setPen(QPen(kConstruction, 1.2));
@@ -332,15 +333,20 @@ void drawConstruction(QPainter& p, const AnodeConstruction& c) {
               QStringLiteral("U"), QStringLiteral("ao"), 13, true);
 }
 
-void drawLegend(QPainter& p) {
+void drawLegend(QPainter& p)
+{
     const QPointF at = toCanvas(6, kIaMax - 3);
     p.setPen(kInk);
-    drawLabel(p, at, Qt::AlignLeft | Qt::AlignTop, QCoreApplication::translate("otcalc::AnodeCharacteristicsPicture", "6П1П"), QString(), 14, true);
+    drawLabel(p, at, Qt::AlignLeft | Qt::AlignTop,
+              QCoreApplication::translate("otcalc::AnodeCharacteristicsPicture", "6П1П"), QString(), 14,
+              true);
     drawLabel(p, at + QPointF(0, 19), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("U"),
-              QCoreApplication::translate("otcalc::AnodeCharacteristicsPicture", "э"), 12, false, QCoreApplication::translate("otcalc::AnodeCharacteristicsPicture", "\u2009= 170 В"));
+              QCoreApplication::translate("otcalc::AnodeCharacteristicsPicture", "э"), 12, false,
+              QCoreApplication::translate("otcalc::AnodeCharacteristicsPicture", "\u2009= 170 В"));
 }
 
-void paintSheet(QPainter& p) {
+void paintSheet(QPainter& p)
+{
     p.fillRect(QRectF(QPointF(0, 0), QSizeF(AnodeCharacteristicsPicture::kCanvas)), Qt::white);
     const AnodeConstruction c = AnodeCharacteristicsPicture::construction();
     drawGridAndAxes(p);
@@ -354,7 +360,8 @@ void paintSheet(QPainter& p) {
 
 AnodeCharacteristicsPicture::AnodeCharacteristicsPicture(QWidget* parent) : CanvasPicture(kCanvas, parent) {}
 
-void AnodeCharacteristicsPicture::paintCanvas(QPainter& p) const {
+void AnodeCharacteristicsPicture::paintCanvas(QPainter& p) const
+{
     paintSheet(p);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "screens/pictures/canvas_picture.h"
-
 #include <QPointF>
 #include <QSize>
+
+#include "screens/pictures/canvas_picture.h"
 
 namespace otcalc {
 
@@ -32,15 +32,15 @@ struct SampleBeamValve {
 // (x) and milliamperes (y). Every point lies on the curves of the sample
 // valve; the load line runs from B through the half-bias dot up to A.
 struct AnodeConstruction {
-    double halfBias = 0;        // V: control-grid voltage of the dashed curve
-    QPointF pointA;             // load line on the 0 V curve: (Ua min, Iam)
-    QPointF pointB;             // load line on the voltage axis: (Uao, 0)
-    QPointF quiescent;          // bias curve at Uao: (Uao, Iao)
-    QPointF halfDriveDot;       // load line on the half-bias curve: (., I'a)
-    QPointF point1;             // (U1, I1) on the half-bias curve
-    QPointF point2;             // (U2, I2) on the half-bias curve
+    double halfBias = 0;            // V: control-grid voltage of the dashed curve
+    QPointF pointA;                 // load line on the 0 V curve: (Ua min, Iam)
+    QPointF pointB;                 // load line on the voltage axis: (Uao, 0)
+    QPointF quiescent;              // bias curve at Uao: (Uao, Iao)
+    QPointF halfDriveDot;           // load line on the half-bias curve: (., I'a)
+    QPointF point1;                 // (U1, I1) on the half-bias curve
+    QPointF point2;                 // (U2, I2) on the half-bias curve
     double allowedDissipation = 0;  // W: Ia·Ua of the dashed hyperbola
-    QPointF pointO;             // on that hyperbola
+    QPointF pointO;                 // on that hyperbola
 };
 
 // A sheet of anode characteristics of the sample valve with the marks that

@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -37,8 +36,9 @@ private:
 
 // A coil along a vertical axis at x from y0 to y1, in `turns` half-circles
 // bulging to the left (side = -1) or to the right (side = +1).
-void addCoil(QPainterPath& path, double x, double y0, double y1, int turns,
-             int side, double scale, double offset) {
+void addCoil(QPainterPath& path, double x, double y0, double y1, int turns, int side, double scale,
+             double offset)
+{
     const double step = (y1 - y0) / turns;
     const double r = step / 2.0 * scale;
     path.moveTo(x * scale + offset, y0 * scale + offset);
@@ -51,7 +51,8 @@ void addCoil(QPainterPath& path, double x, double y0, double y1, int turns,
 }
 
 // A broken line through the given points, in units.
-void addPolyline(QPainterPath& path, std::initializer_list<QPointF> units, double scale, double offset) {
+void addPolyline(QPainterPath& path, std::initializer_list<QPointF> units, double scale, double offset)
+{
     bool first = true;
     for (const QPointF& u : units) {
         const QPointF at(u.x() * scale + offset, u.y() * scale + offset);
@@ -64,7 +65,8 @@ void addPolyline(QPainterPath& path, std::initializer_list<QPointF> units, doubl
 }
 
 // The drawing for 24 pixels and more, on the 32-unit grid.
-QPainterPath fullDrawing(double s, double offset) {
+QPainterPath fullDrawing(double s, double offset)
+{
     const auto at = [&](double ux, double uy) { return QPointF(ux * s + offset, uy * s + offset); };
     QPainterPath lines;
     // Primary: four turns left of the core, leads to the left.
@@ -87,21 +89,34 @@ QPainterPath fullDrawing(double s, double offset) {
 
 // The same picture reduced to what 16 pixels can carry, on a 16-unit grid
 // with one unit per pixel at 16: turns are one-pixel bumps.
-QPainterPath smallDrawing(double s, double offset) {
+QPainterPath smallDrawing(double s, double offset)
+{
     const auto at = [&](double ux, double uy) { return QPointF(ux * s + offset, uy * s + offset); };
     const auto polyline = [&](QPainterPath& path, std::initializer_list<QPointF> units) {
         addPolyline(path, units, s, offset);
     };
     QPainterPath lines;
     // Primary with its leads, three turns.
-    polyline(lines, {{0, 3}, {3, 3}, {2, 4}, {2, 5}, {3, 6}, {2, 7}, {2, 8}, {3, 9}, {2, 10}, {2, 11},
-                     {3, 12}, {0, 12}});
+    polyline(
+        lines,
+        {{0, 3}, {3, 3}, {2, 4}, {2, 5}, {3, 6}, {2, 7}, {2, 8}, {3, 9}, {2, 10}, {2, 11}, {3, 12}, {0, 12}});
     // Core.
     polyline(lines, {{5, 1}, {5, 14}});
     polyline(lines, {{7, 1}, {7, 14}});
     // Secondary, two turns, its leads running over and under it to the magnet.
-    polyline(lines, {{12, 6}, {12, 3}, {9, 3}, {9, 5}, {10, 6}, {10, 7}, {9, 8}, {10, 9}, {10, 10},
-                     {9, 11}, {9, 13}, {12, 13}, {12, 10}});
+    polyline(lines, {{12, 6},
+                     {12, 3},
+                     {9, 3},
+                     {9, 5},
+                     {10, 6},
+                     {10, 7},
+                     {9, 8},
+                     {10, 9},
+                     {10, 10},
+                     {9, 11},
+                     {9, 13},
+                     {12, 13},
+                     {12, 10}});
     // Loudspeaker: a two-pixel magnet and the cone.
     lines.addRect(QRectF(at(12, 6), at(13, 10)));
     polyline(lines, {{13, 6}, {15, 4}, {15, 12}, {13, 10}});
@@ -110,10 +125,10 @@ QPainterPath smallDrawing(double s, double offset) {
 
 }  // namespace
 
-void paintAppIcon(QPainter& painter, const QRect& rect, QIcon::Mode mode) {
+void paintAppIcon(QPainter& painter, const QRect& rect, QIcon::Mode mode)
+{
     const int size = std::min(rect.width(), rect.height());
-    if (size <= 0)
-        return;
+    if (size <= 0) return;
     const bool disabled = mode == QIcon::Disabled;
     const QColor background = disabled ? QColor(150, 154, 170) : QColor(24, 72, 255);
     const QColor ink = disabled ? QColor(70, 70, 70) : QColor(0, 0, 0);
@@ -128,8 +143,8 @@ void paintAppIcon(QPainter& painter, const QRect& rect, QIcon::Mode mode) {
     // Line width in whole pixels; odd widths are centred on pixel centres.
     const int penWidth = std::max(1, int(std::lround(size / 32.0)));
     const double offset = penWidth % 2 ? 0.5 : 0.0;
-    const QPainterPath lines = size < 24 ? smallDrawing(size / 16.0, offset)
-                                         : fullDrawing(size / kGrid, offset);
+    const QPainterPath lines =
+        size < 24 ? smallDrawing(size / 16.0, offset) : fullDrawing(size / kGrid, offset);
 
     painter.setPen(QPen(ink, penWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
@@ -139,14 +154,15 @@ void paintAppIcon(QPainter& painter, const QRect& rect, QIcon::Mode mode) {
 
 namespace {
 
-void TransformerIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) {
+void TransformerIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State)
+{
     paintAppIcon(*painter, rect, mode);
 }
 
-QPixmap TransformerIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) {
+QPixmap TransformerIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State)
+{
     const auto key = std::make_tuple(size.width(), size.height(), int(mode));
-    if (const auto found = drawn_.find(key); found != drawn_.end())
-        return found->second;
+    if (const auto found = drawn_.find(key); found != drawn_.end()) return found->second;
     QPixmap pm(size);
     pm.fill(Qt::transparent);
     if (!size.isEmpty()) {
@@ -157,19 +173,22 @@ QPixmap TransformerIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon
     return pm;
 }
 
-QList<QSize> TransformerIconEngine::availableSizes(QIcon::Mode, QIcon::State) {
-    return {QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48),
+QList<QSize> TransformerIconEngine::availableSizes(QIcon::Mode, QIcon::State)
+{
+    return {QSize(16, 16), QSize(24, 24),   QSize(32, 32),  QSize(48, 48),
             QSize(64, 64), QSize(128, 128), QSize(256, 256)};
 }
 
-QIcon& sharedIcon() {
+QIcon& sharedIcon()
+{
     static QIcon icon;
     return icon;
 }
 
 }  // namespace
 
-QIcon appIcon() {
+QIcon appIcon()
+{
     QIcon& icon = sharedIcon();
     if (icon.isNull()) {
         icon = QIcon(new TransformerIconEngine);

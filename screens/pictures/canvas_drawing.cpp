@@ -6,12 +6,12 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <QRectF>
-
 #include <algorithm>
 
 namespace otcalc {
 
-QFont pictureFont(int pixelSize, bool bold) {
+QFont pictureFont(int pixelSize, bool bold)
+{
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPixelSize(pixelSize);
     f.setBold(bold);
@@ -19,10 +19,10 @@ QFont pictureFont(int pixelSize, bool bold) {
     return f;
 }
 
-void drawArrowHead(QPainter& p, QPointF tip, QPointF from) {
+void drawArrowHead(QPainter& p, QPointF tip, QPointF from)
+{
     const QLineF l(tip, from);
-    if (l.length() <= 0.0)
-        return;
+    if (l.length() <= 0.0) return;
     const QPointF d = (from - tip) / l.length();
     const QPointF n(-d.y(), d.x());
     const double len = 7.5, half = 2.6;
@@ -35,13 +35,15 @@ void drawArrowHead(QPainter& p, QPointF tip, QPointF from) {
     p.restore();
 }
 
-void drawDimension(QPainter& p, QPointF a, QPointF b) {
+void drawDimension(QPainter& p, QPointF a, QPointF b)
+{
     p.drawLine(a, b);
     drawArrowHead(p, a, b);
     drawArrowHead(p, b, a);
 }
 
-void drawDot(QPainter& p, QPointF at, double radius) {
+void drawDot(QPainter& p, QPointF at, double radius)
+{
     const QColor c = p.pen().color();
     p.save();
     p.setPen(Qt::NoPen);
@@ -51,7 +53,8 @@ void drawDot(QPainter& p, QPointF at, double radius) {
 }
 
 double drawLabel(QPainter& p, QPointF anchor, Qt::Alignment align, const QString& main, const QString& sub,
-                 int pixelSize, bool bold, const QString& tail) {
+                 int pixelSize, bool bold, const QString& tail)
+{
     const QFont mainFont = pictureFont(pixelSize, bold);
     const QFont subFont = pictureFont(std::max(7, pixelSize * 3 / 4), bold);
     const QFontMetricsF mm(mainFont), sm(subFont);

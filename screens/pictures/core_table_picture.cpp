@@ -1,17 +1,16 @@
 #include "screens/pictures/core_table_picture.h"
 
-#include "engine/core_catalogue.h"
-#include "screens/pictures/canvas_drawing.h"
-
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
-
 #include <algorithm>
 #include <array>
 #include <utility>
+
+#include "engine/core_catalogue.h"
+#include "screens/pictures/canvas_drawing.h"
 
 namespace otcalc {
 
@@ -77,7 +76,8 @@ const QColor kSelection(30, 90, 200);
 
 constexpr double kBodyTop = kTableTop + kHeadingHeight + kSubHeadingHeight;
 
-double rowHeight() {
+double rowHeight()
+{
     return (kTableBottom - kBodyTop) / double(CoreTablePicture::rows().size());
 }
 
@@ -90,28 +90,31 @@ struct PickMarks {
 
 // The largest size, not above `largest` pixels, in which `text` wrapped at
 // word boundaries fits into `box`.
-int fittingSize(const QString& text, const QRectF& box, int largest, bool bold = false) {
+int fittingSize(const QString& text, const QRectF& box, int largest, bool bold = false)
+{
     for (int px = largest; px > 6; --px) {
         const QFontMetricsF fm(pictureFont(px, bold));
         const QRectF need = fm.boundingRect(box, Qt::AlignCenter | Qt::TextWordWrap, text);
-        if (need.width() <= box.width() && need.height() <= box.height())
-            return px;
+        if (need.width() <= box.width() && need.height() <= box.height()) return px;
     }
     return 6;
 }
 
-QRectF textBox(const QRectF& cell) {
+QRectF textBox(const QRectF& cell)
+{
     return cell.adjusted(2.5, 1.5, -2.5, -1.5);
 }
 
-QString cellText(const CoreRow& row, int column) {
-    const char* const cells[kColumns] = {row.type,       row.section,     row.window,
-                                         row.b,          row.h,           row.plateWidth,
-                                         row.plateHeight, row.magneticPath, row.meanTurn};
+QString cellText(const CoreRow& row, int column)
+{
+    const char* const cells[kColumns] = {row.type,    row.section,    row.window,      row.b,
+                                         row.h,       row.plateWidth, row.plateHeight, row.magneticPath,
+                                         row.meanTurn};
     return QString::fromUtf8(cells[column]);
 }
 
-void paintPage(QPainter& p, const PickMarks& marks) {
+void paintPage(QPainter& p, const PickMarks& marks)
+{
     const QRectF page(QPointF(0, 0), QSizeF(CoreTablePicture::kCanvas));
     p.fillRect(page, Qt::white);
     const double left = kMargin;
@@ -119,14 +122,14 @@ void paintPage(QPainter& p, const PickMarks& marks) {
 
     std::array<double, kColumns + 1> x{};
     x[0] = left;
-    for (int c = 0; c < kColumns; ++c)
-        x[c + 1] = x[c] + kWidths[c];
+    for (int c = 0; c < kColumns; ++c) x[c + 1] = x[c] + kWidths[c];
     x[kColumns] = right;  // absorb any rounding into the last column
 
     p.setPen(kText);
     // One line: the box is one line high.
     const QRectF titleBox(left, kTitleTop + 8.0, right - left, 20.0);
-    const QString title = QCoreApplication::translate("otcalc::CoreTablePicture", "Размеры типовых броневых сердечников из штампованых пластин");
+    const QString title = QCoreApplication::translate(
+        "otcalc::CoreTablePicture", "Размеры типовых броневых сердечников из штампованых пластин");
     p.setFont(pictureFont(fittingSize(title, titleBox, 14, true), true));
     p.drawText(titleBox, Qt::AlignCenter | Qt::TextWordWrap, title);
 
@@ -135,12 +138,18 @@ void paintPage(QPainter& p, const PickMarks& marks) {
     const double subTop = headTop + kHeadingHeight;
     const double bodyTop = kBodyTop;
     const std::array<std::pair<QString, QRectF>, 6> headings{{
-        {QCoreApplication::translate("otcalc::CoreTablePicture", "Тип сердечника¹)"), QRectF(x[0], headTop, x[1] - x[0], bodyTop - headTop)},
-        {QCoreApplication::translate("otcalc::CoreTablePicture", "Активная площадь сечения, см²"), QRectF(x[1], headTop, x[2] - x[1], bodyTop - headTop)},
-        {QCoreApplication::translate("otcalc::CoreTablePicture", "Площадь окна, см²"), QRectF(x[2], headTop, x[3] - x[2], bodyTop - headTop)},
-        {QCoreApplication::translate("otcalc::CoreTablePicture", "Размеры²), мм"), QRectF(x[3], headTop, x[7] - x[3], kHeadingHeight)},
-        {QCoreApplication::translate("otcalc::CoreTablePicture", "Средняя длина магнитного пути, см"), QRectF(x[7], headTop, x[8] - x[7], bodyTop - headTop)},
-        {QCoreApplication::translate("otcalc::CoreTablePicture", "Средняя длина витка обмоток, см"), QRectF(x[8], headTop, x[9] - x[8], bodyTop - headTop)},
+        {QCoreApplication::translate("otcalc::CoreTablePicture", "Тип сердечника¹)"),
+         QRectF(x[0], headTop, x[1] - x[0], bodyTop - headTop)},
+        {QCoreApplication::translate("otcalc::CoreTablePicture", "Активная площадь сечения, см²"),
+         QRectF(x[1], headTop, x[2] - x[1], bodyTop - headTop)},
+        {QCoreApplication::translate("otcalc::CoreTablePicture", "Площадь окна, см²"),
+         QRectF(x[2], headTop, x[3] - x[2], bodyTop - headTop)},
+        {QCoreApplication::translate("otcalc::CoreTablePicture", "Размеры²), мм"),
+         QRectF(x[3], headTop, x[7] - x[3], kHeadingHeight)},
+        {QCoreApplication::translate("otcalc::CoreTablePicture", "Средняя длина магнитного пути, см"),
+         QRectF(x[7], headTop, x[8] - x[7], bodyTop - headTop)},
+        {QCoreApplication::translate("otcalc::CoreTablePicture", "Средняя длина витка обмоток, см"),
+         QRectF(x[8], headTop, x[9] - x[8], bodyTop - headTop)},
     }};
     int headingSize = 12;
     for (const auto& [text, cell] : headings)
@@ -148,7 +157,8 @@ void paintPage(QPainter& p, const PickMarks& marks) {
     p.setFont(pictureFont(headingSize));
     for (const auto& [text, cell] : headings)
         p.drawText(textBox(cell), Qt::AlignCenter | Qt::TextWordWrap, text);
-    const QString sub[] = {QStringLiteral("b"), QStringLiteral("h"), QStringLiteral("L"), QStringLiteral("H")};
+    const QString sub[] = {QStringLiteral("b"), QStringLiteral("h"), QStringLiteral("L"),
+                           QStringLiteral("H")};
     for (int c = 3; c < 7; ++c) {
         QFont f = pictureFont(12);
         f.setItalic(true);
@@ -161,15 +171,16 @@ void paintPage(QPainter& p, const PickMarks& marks) {
     const double rowHeight = otcalc::rowHeight();
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const double top = bodyTop + rowHeight * double(r);
-        if ((r / 3) % 2 == 1)
-            p.fillRect(QRectF(left, top, right - left, rowHeight), kGroupShade);
+        if ((r / 3) % 2 == 1) p.fillRect(QRectF(left, top, right - left, rowHeight), kGroupShade);
     }
     if (marks.highlighted)
-        p.fillRect(QRectF(left, bodyTop + rowHeight * *marks.highlighted, right - left, rowHeight), kSmallestShade);
+        p.fillRect(QRectF(left, bodyTop + rowHeight * *marks.highlighted, right - left, rowHeight),
+                   kSmallestShade);
     if (marks.requiredSection > 0.0) {
         for (std::size_t r = 0; r < rows.size(); ++r) {
             if (isSufficient(r, marks.requiredSection))
-                p.fillRect(QRectF(left - 7.0, bodyTop + rowHeight * double(r) + 2.0, 3.0, rowHeight - 4.0), kEnoughBar);
+                p.fillRect(QRectF(left - 7.0, bodyTop + rowHeight * double(r) + 2.0, 3.0, rowHeight - 4.0),
+                           kEnoughBar);
         }
     }
     const QFont bodyFont = pictureFont(11);
@@ -204,7 +215,8 @@ void paintPage(QPainter& p, const PickMarks& marks) {
 
     if (marks.selected) {
         p.setPen(QPen(kSelection, 1.5));
-        p.drawRect(QRectF(left + 1.0, bodyTop + rowHeight * *marks.selected + 1.0, right - left - 2.0, rowHeight - 2.0));
+        p.drawRect(QRectF(left + 1.0, bodyTop + rowHeight * *marks.selected + 1.0, right - left - 2.0,
+                          rowHeight - 2.0));
     }
 }
 
@@ -212,37 +224,42 @@ void paintPage(QPainter& p, const PickMarks& marks) {
 
 CoreTablePicture::CoreTablePicture(QWidget* parent) : CanvasPicture(kCanvas, parent) {}
 
-std::span<const CoreRow> CoreTablePicture::rows() {
+std::span<const CoreRow> CoreTablePicture::rows()
+{
     return kRows;
 }
 
-void CoreTablePicture::paintCanvas(QPainter& p) const {
+void CoreTablePicture::paintCanvas(QPainter& p) const
+{
     paintPage(p, {requiredSection_, highlighted_, selected_});
 }
 
-void CoreTablePicture::setRequiredSection(double requiredSection) {
+void CoreTablePicture::setRequiredSection(double requiredSection)
+{
     requiredSection_ = requiredSection > 0.0 ? requiredSection : 0.0;
     highlighted_.reset();
     if (requiredSection_ > 0.0) {
-        if (const auto row = smallestSufficientCore(requiredSection_))
-            highlighted_ = static_cast<int>(*row);
+        if (const auto row = smallestSufficientCore(requiredSection_)) highlighted_ = static_cast<int>(*row);
     }
     selected_ = highlighted_;
     update();
 }
 
-bool CoreTablePicture::isMarked(int row) const {
-    return requiredSection_ > 0.0 && row >= 0 && isSufficient(static_cast<std::size_t>(row), requiredSection_);
+bool CoreTablePicture::isMarked(int row) const
+{
+    return requiredSection_ > 0.0 && row >= 0 &&
+           isSufficient(static_cast<std::size_t>(row), requiredSection_);
 }
 
-void CoreTablePicture::setSelectedRow(std::optional<int> row) {
-    if (row && (*row < 0 || *row >= int(rows().size())))
-        row.reset();
+void CoreTablePicture::setSelectedRow(std::optional<int> row)
+{
+    if (row && (*row < 0 || *row >= int(rows().size()))) row.reset();
     selected_ = row;
     update();
 }
 
-void CoreTablePicture::moveSelection(int step) {
+void CoreTablePicture::moveSelection(int step)
+{
     const int last = int(rows().size()) - 1;
     if (!selected_)
         setSelectedRow(highlighted_ ? *highlighted_ : 0);
@@ -250,30 +267,34 @@ void CoreTablePicture::moveSelection(int step) {
         setSelectedRow(std::clamp(*selected_ + step, 0, last));
 }
 
-void CoreTablePicture::activateSelection() {
-    if (selected_)
-        emit rowActivated(*selected_);
+void CoreTablePicture::activateSelection()
+{
+    if (selected_) emit rowActivated(*selected_);
 }
 
-std::optional<int> CoreTablePicture::rowAt(QPointF point) const {
+std::optional<int> CoreTablePicture::rowAt(QPointF point) const
+{
     const double x = point.x() * kCanvas.width() / double(width());
     const double y = point.y() * kCanvas.height() / double(height());
     if (x < kMargin || x > kCanvas.width() - kMargin || y < kBodyTop || y >= kTableBottom)
         return std::nullopt;
     const int row = int((y - kBodyTop) / rowHeight());
-    if (row < 0 || row >= int(rows().size()))
-        return std::nullopt;
+    if (row < 0 || row >= int(rows().size())) return std::nullopt;
     return row;
 }
 
-QRectF CoreTablePicture::rowRect(int row) const {
+QRectF CoreTablePicture::rowRect(int row) const
+{
     const double sx = width() / double(kCanvas.width());
     const double sy = height() / double(kCanvas.height());
-    const QRectF canvasRect(kMargin, kBodyTop + rowHeight() * row, kCanvas.width() - 2 * kMargin, rowHeight());
-    return QRectF(canvasRect.x() * sx, canvasRect.y() * sy, canvasRect.width() * sx, canvasRect.height() * sy);
+    const QRectF canvasRect(kMargin, kBodyTop + rowHeight() * row, kCanvas.width() - 2 * kMargin,
+                            rowHeight());
+    return QRectF(canvasRect.x() * sx, canvasRect.y() * sy, canvasRect.width() * sx,
+                  canvasRect.height() * sy);
 }
 
-void CoreTablePicture::mouseDoubleClickEvent(QMouseEvent* event) {
+void CoreTablePicture::mouseDoubleClickEvent(QMouseEvent* event)
+{
     const auto row = rowAt(event->position());
     if (!row || event->button() != Qt::LeftButton) {
         CanvasPicture::mouseDoubleClickEvent(event);

@@ -1,16 +1,15 @@
 #include "screens/pictures/grid_characteristic_picture.h"
 
-#include "screens/pictures/anode_characteristics_picture.h"
-#include "screens/pictures/canvas_drawing.h"
-
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
-
 #include <algorithm>
 #include <cmath>
+
+#include "screens/pictures/anode_characteristics_picture.h"
+#include "screens/pictures/canvas_drawing.h"
 
 namespace otcalc {
 
@@ -29,24 +28,25 @@ constexpr double kBottom = 320.0;
 // The sheet's colours.
 using namespace sheet;
 
-QPointF toCanvas(double uc, double ia) {
+QPointF toCanvas(double uc, double ia)
+{
     return QPointF(kRight - uc / kUcMin * (kRight - kLeft), kBottom - ia / kIaMax * (kBottom - kTop));
 }
 
-double curve(double uc) {
+double curve(double uc)
+{
     return SampleBeamValve::anodeCurrent(SampleBeamValve::kScreenVoltage, uc);
 }
 
-void drawGridAndAxes(QPainter& p) {
+void drawGridAndAxes(QPainter& p)
+{
     p.setPen(QPen(kMinorGrid, 0.8));
     for (int ia = 10; ia <= kIaMax; ia += 10)
-        if (ia % 50 != 0)
-            p.drawLine(toCanvas(kUcMin, ia), toCanvas(0, ia));
+        if (ia % 50 != 0) p.drawLine(toCanvas(kUcMin, ia), toCanvas(0, ia));
     p.setPen(QPen(kMajorGrid, 1.0));
     for (int uc = -2; uc >= kUcMin; uc -= 2)  // a grid line every 2 V
         p.drawLine(toCanvas(uc, 0), toCanvas(uc, kIaMax));
-    for (int ia = 50; ia <= kIaMax; ia += 50)
-        p.drawLine(toCanvas(kUcMin, ia), toCanvas(0, ia));
+    for (int ia = 50; ia <= kIaMax; ia += 50) p.drawLine(toCanvas(kUcMin, ia), toCanvas(0, ia));
 
     p.setPen(QPen(kInk, 1.6));
     const QPointF origin = toCanvas(0, 0);
@@ -73,19 +73,21 @@ void drawGridAndAxes(QPainter& p) {
         p.drawText(QPointF(at.x() + 7.0, at.y() + (fm.ascent() - fm.descent()) / 2.0), t);
     }
     drawLabel(p, axisTop + QPointF(7, 0), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("I"),
-              QStringLiteral("a"), 12, false, QCoreApplication::translate("otcalc::GridCharacteristicPicture", ", мА"));
+              QStringLiteral("a"), 12, false,
+              QCoreApplication::translate("otcalc::GridCharacteristicPicture", ", мА"));
     drawLabel(p, origin + QPointF(7, -4), Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("U"),
-              QStringLiteral("c"), 12, false, QCoreApplication::translate("otcalc::GridCharacteristicPicture", ", В"));
+              QStringLiteral("c"), 12, false,
+              QCoreApplication::translate("otcalc::GridCharacteristicPicture", ", В"));
 }
 
-void paintSheet(QPainter& p) {
+void paintSheet(QPainter& p)
+{
     p.fillRect(QRectF(QPointF(0, 0), QSizeF(GridCharacteristicPicture::kCanvas)), Qt::white);
     drawGridAndAxes(p);
 
     // The characteristic itself.
     QPainterPath path(toCanvas(kUcMin, curve(kUcMin)));
-    for (double uc = kUcMin + 0.05; uc <= 1e-9; uc += 0.05)
-        path.lineTo(toCanvas(uc, curve(uc)));
+    for (double uc = kUcMin + 0.05; uc <= 1e-9; uc += 0.05) path.lineTo(toCanvas(uc, curve(uc)));
     path.lineTo(toCanvas(0, curve(0)));
     p.setPen(QPen(kInk, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
@@ -116,18 +118,21 @@ void paintSheet(QPainter& p) {
     // The legend, in the empty upper left of the sheet.
     p.setPen(kInk);
     const QPointF at = toCanvas(kUcMin, kIaMax) + QPointF(8, 8);
-    drawLabel(p, at, Qt::AlignLeft | Qt::AlignTop, QCoreApplication::translate("otcalc::GridCharacteristicPicture", "6П1П"), QString(), 15, true);
+    drawLabel(p, at, Qt::AlignLeft | Qt::AlignTop,
+              QCoreApplication::translate("otcalc::GridCharacteristicPicture", "6П1П"), QString(), 15, true);
     const double x = drawLabel(p, at + QPointF(0, 22), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("U"),
                                QStringLiteral("a"), 12, false, QStringLiteral("\u2009="));
     drawLabel(p, QPointF(x + 4, at.y() + 22), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("U"),
-              QCoreApplication::translate("otcalc::GridCharacteristicPicture", "э"), 12, false, QCoreApplication::translate("otcalc::GridCharacteristicPicture", "\u2009= 170 В"));
+              QCoreApplication::translate("otcalc::GridCharacteristicPicture", "э"), 12, false,
+              QCoreApplication::translate("otcalc::GridCharacteristicPicture", "\u2009= 170 В"));
 }
 
 }  // namespace
 
 GridCharacteristicPicture::GridCharacteristicPicture(QWidget* parent) : CanvasPicture(kCanvas, parent) {}
 
-void GridCharacteristicPicture::paintCanvas(QPainter& p) const {
+void GridCharacteristicPicture::paintCanvas(QPainter& p) const
+{
     paintSheet(p);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "screens/pictures/canvas_picture.h"
-
 #include <QSize>
+
+#include "screens/pictures/canvas_picture.h"
 
 namespace otcalc {
 

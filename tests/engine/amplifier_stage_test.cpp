@@ -1,10 +1,9 @@
-#include "fake_view.h"
-
-#include "engine/float_model.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
+
+#include "engine/float_model.h"
+#include "fake_view.h"
 
 namespace otcalc {
 namespace {
@@ -72,7 +71,7 @@ TEST(AmplifierStage, ReadsTheFiveBoxesAtTheClick)
     ASSERT_FALSE(RunAmplifierStage(b.context));
     EXPECT_EQ(b.record.Rn1, 4.0f);
     EXPECT_EQ(b.record.Rn2, 8.0f);
-    EXPECT_EQ(b.record.IeAvg, 3.0f);  // (2 * 4 + 10) / 6
+    EXPECT_EQ(b.record.IeAvg, 3.0f);   // (2 * 4 + 10) / 6
     EXPECT_EQ(b.record.PeAvg, 0.75f);  // 3 mA * 250 V
 }
 

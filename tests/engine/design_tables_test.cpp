@@ -12,7 +12,7 @@ TEST(DesignTables, EfficiencyStepsAtTheBandBounds)
     const struct {
         float power;
         float eta;
-    } cases[] = {{-5.0f, 0.8f}, {0.0f, 0.8f},   {9.99f, 0.8f},  {10.0f, 0.85f}, {29.99f, 0.85f},
+    } cases[] = {{-5.0f, 0.8f}, {0.0f, 0.8f},   {9.99f, 0.8f},  {10.0f, 0.85f},  {29.99f, 0.85f},
                  {30.0f, 0.9f}, {50.0f, 0.93f}, {99.9f, 0.93f}, {100.0f, 0.96f}, {1e30f, 0.96f}};
     for (const auto& c : cases) {
         DesignRecord record;
@@ -31,10 +31,14 @@ TEST(DesignTables, InductionStepsAndTheSinglePointAt3000)
         float power;
         float bmax;
     } cases[] = {
-        {-1.0f, 4000.0f},   {0.0f, 4000.0f},   {2.99f, 4000.0f},    {3.0f, 5000.0f},
-        {9.99f, 5000.0f},   {10.0f, 6000.0f},  {30.0f, 7000.0f},    {100.0f, 8000.0f},
-        {300.0f, 9000.0f},  {999.9f, 9000.0f}, {1000.0f, 10000.0f}, {std::nextafter(3000.0f, 0.0f), 10000.0f},
-        {3000.0f, 11000.0f}, {std::nextafter(3000.0f, 1e9f), 12000.0f}, {1e9f, 12000.0f},
+        {-1.0f, 4000.0f},    {0.0f, 4000.0f},
+        {2.99f, 4000.0f},    {3.0f, 5000.0f},
+        {9.99f, 5000.0f},    {10.0f, 6000.0f},
+        {30.0f, 7000.0f},    {100.0f, 8000.0f},
+        {300.0f, 9000.0f},   {999.9f, 9000.0f},
+        {1000.0f, 10000.0f}, {std::nextafter(3000.0f, 0.0f), 10000.0f},
+        {3000.0f, 11000.0f}, {std::nextafter(3000.0f, 1e9f), 12000.0f},
+        {1e9f, 12000.0f},
     };
     for (const auto& c : cases) {
         DesignRecord record;

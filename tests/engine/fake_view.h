@@ -1,15 +1,15 @@
 #pragma once
 
-#include "engine/calc_context.h"
-#include "engine/calculations.h"
-#include "engine/design_view.h"
-
 #include <cstring>
 #include <functional>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/calc_context.h"
+#include "engine/calculations.h"
+#include "engine/design_view.h"
 
 namespace otcalc::testing {
 
@@ -90,8 +90,7 @@ inline std::string differingFields(const DesignRecord& a, const DesignRecord& b)
         if (std::memcmp(&(a.*f.member), &(b.*f.member), sizeof(float)) != 0)
             names += std::string(f.name) + " ";
     }
-    if (a.Ntubes != b.Ntubes)
-        names += "Ntubes ";
+    if (a.Ntubes != b.Ntubes) names += "Ntubes ";
     return names;
 }
 

@@ -15,12 +15,9 @@ enum Raised { None, DivZero, Over, Invalid };
 Raised raised()
 {
     const FpFlags f = fpFlags();
-    if (f.divisionByZero)
-        return DivZero;
-    if (f.overflow)
-        return Over;
-    if (f.invalid)
-        return Invalid;
+    if (f.divisionByZero) return DivZero;
+    if (f.overflow) return Over;
+    if (f.invalid) return Invalid;
     return None;
 }
 

@@ -1,4 +1,3 @@
-#include "engine/float_model.h"
 #include "engine/numeric_rules.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +6,8 @@
 #include <cmath>
 #include <limits>
 #include <string>
+
+#include "engine/float_model.h"
 
 namespace otcalc {
 namespace {
@@ -21,16 +22,35 @@ struct ParseCase {
 TEST(ParseNumber, ReadsTheLongestLeadingNumberWithAPoint)
 {
     const ParseCase cases[] = {
-        {"", 0},          {"abc", 0},      {" 1 2.5 ", 12.5}, {"12,5", 12},   {"-3.5e2", -350},
-        {".5", 0.5},      {"5.", 5},       {"7x", 7},         {"+4", 4},      {"-", 0},
-        {".", 0},         {"1e", 1},       {"2E+", 2},        {"1E3", 1000},  {"\t1\n0", 10},
-        {"2.5e-1x", 0.25}, {"0.1", 0.1},   {"-0.75", -0.75},  {"1.2.3", 1.2}, {"e5", 0},
+        {"", 0},
+        {"abc", 0},
+        {" 1 2.5 ", 12.5},
+        {"12,5", 12},
+        {"-3.5e2", -350},
+        {".5", 0.5},
+        {"5.", 5},
+        {"7x", 7},
+        {"+4", 4},
+        {"-", 0},
+        {".", 0},
+        {"1e", 1},
+        {"2E+", 2},
+        {"1E3", 1000},
+        {"\t1\n0", 10},
+        {"2.5e-1x", 0.25},
+        {"0.1", 0.1},
+        {"-0.75", -0.75},
+        {"1.2.3", 1.2},
+        {"e5", 0},
         // An exponent right after a bare point continues the number.
-        {"2.e1", 20},     {"5.E-1", 0.5},  {"-.5e1", -5},     {"2.e", 2},     {"2.e+", 2},
+        {"2.e1", 20},
+        {"5.E-1", 0.5},
+        {"-.5e1", -5},
+        {"2.e", 2},
+        {"2.e+", 2},
         {".e1", 0},
     };
-    for (const ParseCase& c : cases)
-        EXPECT_EQ(ParseNumber(c.text), c.value) << '"' << c.text << '"';
+    for (const ParseCase& c : cases) EXPECT_EQ(ParseNumber(c.text), c.value) << '"' << c.text << '"';
 }
 
 struct ReadingCase {
@@ -94,8 +114,8 @@ TEST(ParseCount, RoundsHalvesToEvenAndFaultsOutsideSixteenBits)
     const struct {
         const char* text;
         int count;
-    } good[] = {{"2.5", 2}, {"3.5", 4}, {"0.5", 0}, {"-2.5", -2}, {"-1", -1}, {"", 0},
-                {"32767", 32767}, {"32767.4", 32767}, {"-32768", -32768}, {"-32768.5", -32768},
+    } good[] = {{"2.5", 2},  {"3.5", 4},       {"0.5", 0},         {"-2.5", -2},       {"-1", -1},
+                {"", 0},     {"32767", 32767}, {"32767.4", 32767}, {"-32768", -32768}, {"-32768.5", -32768},
                 {"3.e1", 30}};
     for (const auto& c : good) {
         std::int16_t count = 99;
@@ -153,8 +173,7 @@ TEST(NumberText, IgnoresTheCLibraryLocale)
     const std::string previous = std::setlocale(LC_ALL, nullptr);
     ASSERT_NE(std::setlocale(LC_ALL, "ru_RU.UTF-8"), nullptr) << "the ru_RU.UTF-8 locale must be installed";
     ASSERT_STREQ(std::localeconv()->decimal_point, ",") << "a comma locale is active";
-    for (const TextCase& c : kTextCases)
-        EXPECT_EQ(NumberText(c.value, "."), c.point) << c.value;
+    for (const TextCase& c : kTextCases) EXPECT_EQ(NumberText(c.value, "."), c.point) << c.value;
     EXPECT_EQ(ParseNumber("12.5"), 12.5);
     EXPECT_EQ(ParseNumber("12,5"), 12.0);
     EXPECT_EQ(ParseNumber("-3.5e2"), -350.0);
@@ -167,9 +186,9 @@ TEST(RoundTenths, HundredthsDigitDecidesAndFiveGoesDown)
         float x;
         float result;
     } cases[] = {
-        {1.25f, 1.2f},  {1.26f, 1.3f}, {1.16f, 1.2f},   {0.05f, 0.0f},   {0.06f, 0.1f},   {0.99f, 1.0f},
-        {9.96f, 10.0f}, {-1.23f, -1.2f}, {-1.24f, -1.2f}, {-1.25f, -1.3f}, {-1.27f, -1.3f}, {12.55f, 12.5f},
-        {12.56f, 12.6f}, {0.0f, 0.0f},
+        {1.25f, 1.2f},   {1.26f, 1.3f},   {1.16f, 1.2f},   {0.05f, 0.0f},   {0.06f, 0.1f},
+        {0.99f, 1.0f},   {9.96f, 10.0f},  {-1.23f, -1.2f}, {-1.24f, -1.2f}, {-1.25f, -1.3f},
+        {-1.27f, -1.3f}, {12.55f, 12.5f}, {12.56f, 12.6f}, {0.0f, 0.0f},
     };
     for (const auto& c : cases) {
         clearFpFlags();
@@ -205,12 +224,8 @@ TEST(CutThousandths, CutsTowardsMinusInfinity)
         float x;
         float result;
     } cases[] = {
-        {0.29f, 0.29f},
-        {0.2999f, 0.299f},
-        {0.1239f, 0.123f},
-        {std::nextafter(0.125f, 0.0f), 0.124f},
-        {-0.0011f, -0.002f},
-        {5.0f, 5.0f},
+        {0.29f, 0.29f},      {0.2999f, 0.299f}, {0.1239f, 0.123f}, {std::nextafter(0.125f, 0.0f), 0.124f},
+        {-0.0011f, -0.002f}, {5.0f, 5.0f},
     };
     for (const auto& c : cases) {
         clearFpFlags();
@@ -238,14 +253,14 @@ TEST(SeparatorToPoint, ReplacesTheSeparatorAndEveryComma)
         std::string_view text, separator, expected;
     } cases[] = {
         {"0,85", ",", "0.85"},
-        {"1,2,3", ".", "1.2.3"},                      // commas always, as CommaToPoint
-        {"0\u066B85", "\u066B", "0.85"},              // the Arabic separator, two bytes
+        {"1,2,3", ".", "1.2.3"},          // commas always, as CommaToPoint
+        {"0\u066B85", "\u066B", "0.85"},  // the Arabic separator, two bytes
         {"1\u066B2,3\u066B", "\u066B", "1.2.3."},
         {"-2\u066B5E+08", "\u066B", "-2.5E+08"},
         {"\u066B", "\u066B", "."},
         {"125", "\u066B", "125"},
         {"", "\u066B", ""},
-        {"\u066C", "\u066B", "\u066C"},               // another character with the same lead byte
+        {"\u066C", "\u066B", "\u066C"},  // another character with the same lead byte
     };
     for (const auto& c : cases)
         EXPECT_EQ(SeparatorToPoint(std::string(c.text), c.separator), c.expected) << c.text;

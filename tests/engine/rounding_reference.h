@@ -79,7 +79,8 @@ inline std::string checkRoundTenths(float x)
         expectedFault = FaultKind::Overflow;
     if (expectedFault) {
         if (!fault || fault->kind != *expectedFault)
-            return describe(fault, cell) + ", expected fault " + std::to_string(static_cast<int>(*expectedFault));
+            return describe(fault, cell) + ", expected fault " +
+                   std::to_string(static_cast<int>(*expectedFault));
         return {};
     }
     // The whole numbers know no -0, which the 32-bit steps keep for x = -0.
@@ -111,7 +112,8 @@ inline std::string checkCutThousandths(float x)
         expectedFault = FaultKind::Overflow;
     if (expectedFault) {
         if (!fault || fault->kind != *expectedFault)
-            return describe(fault, cell) + ", expected fault " + std::to_string(static_cast<int>(*expectedFault));
+            return describe(fault, cell) + ", expected fault " +
+                   std::to_string(static_cast<int>(*expectedFault));
         return {};
     }
 

@@ -1,12 +1,11 @@
 // The first pass, the core check, the windings and the recalculation on
 // their own: the edge cases and the fault points of each.
-#include "fake_view.h"
-
-#include "engine/float_model.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "engine/float_model.h"
+#include "fake_view.h"
 
 namespace otcalc {
 namespace {
@@ -153,17 +152,37 @@ TEST(CoreCheck, FaultPoints)
         bool emfShown;
     } cases[] = {
         {"S = 0", [](Designed& d) { d.record.S = 0; }, {FaultKind::DivisionByZero, "CoreK1"}, false, false},
-        {"fill factor box empty", [](Designed& d) { d.view.at(Entry::FillFactor) = ""; },
-         {FaultKind::DivisionByZero, "CoreK2"}, false, false},
-        {"fill factor overflows", [](Designed& d) { d.view.at(Entry::FillFactor) = "1e39"; },
-         {FaultKind::Overflow, "CoreK1"}, false, false},
+        {"fill factor box empty",
+         [](Designed& d) { d.view.at(Entry::FillFactor) = ""; },
+         {FaultKind::DivisionByZero, "CoreK2"},
+         false,
+         false},
+        {"fill factor overflows",
+         [](Designed& d) { d.view.at(Entry::FillFactor) = "1e39"; },
+         {FaultKind::Overflow, "CoreK1"},
+         false,
+         false},
         {"Sw = 0", [](Designed& d) { d.record.Sw = 0; }, {FaultKind::DivisionByZero, "CoreK2"}, false, false},
-        {"Eta = 1", [](Designed& d) { d.record.Eta = 1; }, {FaultKind::DivisionByZero, "CoreK2"}, false, false},
-        {"Eta > 1", [](Designed& d) { d.record.Eta = 1.1f; }, {FaultKind::InvalidOperation, "CoreK2"}, false,
+        {"Eta = 1",
+         [](Designed& d) { d.record.Eta = 1; },
+         {FaultKind::DivisionByZero, "CoreK2"},
+         false,
+         false},
+        {"Eta > 1",
+         [](Designed& d) { d.record.Eta = 1.1f; },
+         {FaultKind::InvalidOperation, "CoreK2"},
+         false,
          false},
         {"Bmax = 0", [](Designed& d) { d.record.Bmax = 0; }, {FaultKind::DivisionByZero, "W1"}, true, true},
-        {"Rn1 = 0", [](Designed& d) { d.record.Rn1 = 0; d.record.Ntrans1 = 0; d.record.r2a = 0; },
-         {FaultKind::InvalidOperation, "E1"}, false, false},
+        {"Rn1 = 0",
+         [](Designed& d) {
+             d.record.Rn1 = 0;
+             d.record.Ntrans1 = 0;
+             d.record.r2a = 0;
+         },
+         {FaultKind::InvalidOperation, "E1"},
+         false,
+         false},
     };
     for (const auto& c : cases) {
         Designed d;

@@ -1,17 +1,17 @@
 // The report: its 40 lines, their bytes on disk, and how a file is written.
 
-#include "engine/design_record.h"
-#include "engine/fault.h"
-#include "engine/float_model.h"
 #include "report/report_file.h"
-#include "tests/report/report_fixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-
 #include <limits>
+
+#include "engine/design_record.h"
+#include "engine/fault.h"
+#include "engine/float_model.h"
+#include "tests/report/report_fixture.h"
 
 using otcalc::DesignRecord;
 using otcalc::test::afterFirstPass;
@@ -146,13 +146,13 @@ void ReportFileTest::wholeReport_data()
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("expectedFile");
 
-    QTest::newRow("whole design, point") << +[](DesignRecord& r) { r = wholeDesign(); }
-                                         << QStringLiteral(".") << QStringLiteral("full_point.txt");
-    QTest::newRow("whole design, comma") << +[](DesignRecord& r) { r = wholeDesign(); }
-                                         << QStringLiteral(",") << QStringLiteral("full_comma.txt");
-    QTest::newRow("right after the first pass")
-        << +[](DesignRecord& r) { r = afterFirstPass(); } << QStringLiteral(".")
-        << QStringLiteral("first_pass_point.txt");
+    QTest::newRow("whole design, point") << +[](DesignRecord& r) { r = wholeDesign(); } << QStringLiteral(".")
+                                         << QStringLiteral("full_point.txt");
+    QTest::newRow("whole design, comma") << +[](DesignRecord& r) { r = wholeDesign(); } << QStringLiteral(",")
+                                         << QStringLiteral("full_comma.txt");
+    QTest::newRow("right after the first pass") << +[](DesignRecord& r) {
+        r = afterFirstPass();
+    } << QStringLiteral(".") << QStringLiteral("first_pass_point.txt");
 }
 
 void ReportFileTest::wholeReport()
@@ -175,8 +175,7 @@ void ReportFileTest::wholeReport()
     const QList<QByteArray> expectedLines = expected.split('\n');
     const QList<QByteArray> actualLines = actual.split('\n');
     QCOMPARE(actualLines.size(), expectedLines.size());
-    for (qsizetype i = 0; i < expectedLines.size(); ++i)
-        QCOMPARE(actualLines.at(i), expectedLines.at(i));
+    for (qsizetype i = 0; i < expectedLines.size(); ++i) QCOMPARE(actualLines.at(i), expectedLines.at(i));
     QCOMPARE(actual, expected);
 }
 
@@ -203,72 +202,74 @@ void ReportFileTest::line_data()
         r.Xi = 0.8f;
     };
     QTest::newRow("example: Iam") << example << point << 1 << QStringLiteral("Iam (mA) -  200 ");
-    QTest::newRow("example: IaDC")
-        << example << point << 4 << QStringLiteral("Постоянная составляющая анодного тока (мА) - 60 ");
+    QTest::newRow("example: IaDC") << example << point << 4
+                                   << QStringLiteral("Постоянная составляющая анодного тока (мА) - 60 ");
     QTest::newRow("example: Xi, point")
         << example << point << 5 << QStringLiteral("Коэффициент использования анодного напряжения -  0.8 ");
     QTest::newRow("example: Xi, comma")
         << example << comma << 5 << QStringLiteral("Коэффициент использования анодного напряжения -  0,8 ");
     QTest::newRow("example: one valve per arm")
         << example << comma << 9 << QStringLiteral("Количество ламп в плече - 1 ");
-    QTest::newRow("example: loads") << example << point << 11 << QStringLiteral("Сопротивления нагрузки (Ом)- 8  16 ");
+    QTest::newRow("example: loads") << example << point << 11
+                                    << QStringLiteral("Сопротивления нагрузки (Ом)- 8  16 ");
     QTest::newRow("example: common wire current")
-        << example << point << 18 << QStringLiteral("Ток в общем проводе без учёта тока экранных сеток (мА) - 120 ");
+        << example << point << 18
+        << QStringLiteral("Ток в общем проводе без учёта тока экранных сеток (мА) - 120 ");
     QTest::newRow("example: heading") << example << point << 22 << QStringLiteral("Трансформатор");
 
     // Signs: the minus takes the place of the leading blank; -0 is not negative.
-    QTest::newRow("negative, point")
-        << +[](DesignRecord& r) { r.Ua0 = -2.5f; } << point << 6 << QStringLiteral("Ua0 (V) - -2.5 ");
-    QTest::newRow("negative, comma")
-        << +[](DesignRecord& r) { r.Db = -2.5f; } << comma << 10 << QStringLiteral("Ослабление усиления на Fn (дБ)--2,5 ");
-    QTest::newRow("negative second value")
-        << +[](DesignRecord& r) { r.r2a = 0.5f; r.r2b = -2.5f; } << point << 32
-        << QStringLiteral("Сопротивление вторичных обмоток (Ом) - 0.5 -2.5 ");
-    QTest::newRow("negative first value")
-        << +[](DesignRecord& r) { r.Ntrans1 = -1; r.Ntrans2 = 3; } << point << 30
-        << QStringLiteral("Коэффициенты трансформации --1  3 ");
-    QTest::newRow("minus zero")
-        << +[](DesignRecord& r) { r.Ri = -0.0f; } << point << 13
-        << QStringLiteral("Внутреннее сопротивление одного плеча (Ом) - 0 ");
+    QTest::newRow("negative, point") << +[](DesignRecord& r) { r.Ua0 = -2.5f; } << point << 6
+                                     << QStringLiteral("Ua0 (V) - -2.5 ");
+    QTest::newRow("negative, comma") << +[](DesignRecord& r) { r.Db = -2.5f; } << comma << 10
+                                     << QStringLiteral("Ослабление усиления на Fn (дБ)--2,5 ");
+    QTest::newRow("negative second value") << +[](DesignRecord& r) {
+        r.r2a = 0.5f;
+        r.r2b = -2.5f;
+    } << point << 32 << QStringLiteral("Сопротивление вторичных обмоток (Ом) - 0.5 -2.5 ");
+    QTest::newRow("negative first value") << +[](DesignRecord& r) {
+        r.Ntrans1 = -1;
+        r.Ntrans2 = 3;
+    } << point << 30 << QStringLiteral("Коэффициенты трансформации --1  3 ");
+    QTest::newRow("minus zero") << +[](DesignRecord& r) { r.Ri = -0.0f; } << point << 13
+                                << QStringLiteral("Внутреннее сопротивление одного плеча (Ом) - 0 ");
 
     // Ntubes is an integer: no separator, no exponent, its own sign.
     QTest::newRow("Ntubes, largest") << +[](DesignRecord& r) { r.Ntubes = 32767; } << comma << 9
                                      << QStringLiteral("Количество ламп в плече - 32767 ");
     QTest::newRow("Ntubes, negative") << +[](DesignRecord& r) { r.Ntubes = -3; } << point << 9
                                       << QStringLiteral("Количество ламп в плече --3 ");
-    QTest::newRow("Ntubes, nothing typed") << +[](DesignRecord&) {} << point << 9
-                                           << QStringLiteral("Количество ламп в плече - 0 ");
+    QTest::newRow("Ntubes, nothing typed")
+        << +[](DesignRecord&) {} << point << 9 << QStringLiteral("Количество ламп в плече - 0 ");
 
     // Stored values, unrounded: all seven digits of the 32-bit value.
-    QTest::newRow("harmonics unrounded")
-        << +[](DesignRecord& r) { r.Kh = 1.0f / 3.0f; } << comma << 20
-        << QStringLiteral("Коэффициент гармоник (%) - 0,3333333 ");
+    QTest::newRow("harmonics unrounded") << +[](DesignRecord& r) { r.Kh = 1.0f / 3.0f; } << comma << 20
+                                         << QStringLiteral("Коэффициент гармоник (%) - 0,3333333 ");
 
     // The three values computed while writing.
-    QTest::newRow("2 x IaDC, ten valves per arm change nothing")
-        << +[](DesignRecord& r) { r.IaDC = 37.5f; r.Ntubes = 10; } << comma << 18
-        << QStringLiteral("Ток в общем проводе без учёта тока экранных сеток (мА) - 75 ");
-    QTest::newRow("2 x IaDC, negative")
-        << +[](DesignRecord& r) { r.IaDC = -1.25f; } << point << 18
-        << QStringLiteral("Ток в общем проводе без учёта тока экранных сеток (мА) --2.5 ");
-    QTest::newRow("2 x IaDC of an infinite IaDC: no new overflow")
-        << +[](DesignRecord& r) { r.IaDC = kInf; } << point << 18
-        << QStringLiteral("Ток в общем проводе без учёта тока экранных сеток (мА) - inf ");
+    QTest::newRow("2 x IaDC, ten valves per arm change nothing") << +[](DesignRecord& r) {
+        r.IaDC = 37.5f;
+        r.Ntubes = 10;
+    } << comma << 18 << QStringLiteral("Ток в общем проводе без учёта тока экранных сеток (мА) - 75 ");
+    QTest::newRow("2 x IaDC, negative") << +[](DesignRecord& r) {
+        r.IaDC = -1.25f;
+    } << point << 18 << QStringLiteral("Ток в общем проводе без учёта тока экранных сеток (мА) --2.5 ");
+    QTest::newRow("2 x IaDC of an infinite IaDC: no new overflow") << +[](DesignRecord& r) {
+        r.IaDC = kInf;
+    } << point << 18 << QStringLiteral("Ток в общем проводе без учёта тока экранных сеток (мА) - inf ");
     QTest::newRow("4 x Reg") << +[](DesignRecord& r) { r.Reg = 1.0f / 3.0f; } << comma << 21
                              << QStringLiteral("Сопротивление эквивалентного генератора (Ом) - 1,333333 ");
     QTest::newRow("square root of M2") << +[](DesignRecord& r) { r.M2 = 2; } << comma << 24
                                        << QStringLiteral("Коэффициент частотных искажений - 1,414214 ");
     QTest::newRow("square root of M2, exact") << +[](DesignRecord& r) { r.M2 = 2.25f; } << point << 24
                                               << QStringLiteral("Коэффициент частотных искажений - 1.5 ");
-    QTest::newRow("square root of a negative M2")
-        << +[](DesignRecord& r) { r.M2 = -4; } << point << 24
-        << QStringLiteral("Коэффициент частотных искажений - nan ");
+    QTest::newRow("square root of a negative M2") << +[](DesignRecord& r) { r.M2 = -4; } << point << 24
+                                                  << QStringLiteral("Коэффициент частотных искажений - nan ");
 
     // Infinities reach the report as the record holds them.
     QTest::newRow("infinite Iam") << +[](DesignRecord& r) { r.Iam = kInf; } << point << 1
                                   << QStringLiteral("Iam (mA) -  inf ");
-    QTest::newRow("minus infinite Iam") << +[](DesignRecord& r) { r.Iam = -kInf; } << point << 1
-                                        << QStringLiteral("Iam (mA) - -inf ");
+    QTest::newRow("minus infinite Iam")
+        << +[](DesignRecord& r) { r.Iam = -kInf; } << point << 1 << QStringLiteral("Iam (mA) - -inf ");
 }
 
 void ReportFileTest::line()
@@ -292,10 +293,18 @@ void ReportFileTest::computedLineFault_data()
     QTest::addColumn<int>("linesWritten");
 
     // Finite values whose multiple lies beyond the 32-bit range.
-    QTest::newRow("2 x IaDC overflows") << +[](DesignRecord& r) { r = wholeDesign(); r.IaDC = 3e38f; } << 17;
-    QTest::newRow("2 x IaDC overflows, negative")
-        << +[](DesignRecord& r) { r = wholeDesign(); r.IaDC = -2e38f; } << 17;
-    QTest::newRow("4 x Reg overflows") << +[](DesignRecord& r) { r = wholeDesign(); r.Reg = 1e38f; } << 20;
+    QTest::newRow("2 x IaDC overflows") << +[](DesignRecord& r) {
+        r = wholeDesign();
+        r.IaDC = 3e38f;
+    } << 17;
+    QTest::newRow("2 x IaDC overflows, negative") << +[](DesignRecord& r) {
+        r = wholeDesign();
+        r.IaDC = -2e38f;
+    } << 17;
+    QTest::newRow("4 x Reg overflows") << +[](DesignRecord& r) {
+        r = wholeDesign();
+        r.Reg = 1e38f;
+    } << 20;
 }
 
 void ReportFileTest::computedLineFault()
@@ -382,8 +391,7 @@ void ReportFileTest::writeCreatesOrReplacesTheWholeFile()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("report.txt"));
-    if (!before.isNull())
-        writeFile(path, before);
+    if (!before.isNull()) writeFile(path, before);
 
     const QByteArray report = readData(QStringLiteral("full_point.txt"));
     QCOMPARE(otcalc::writeReportFile(path, report), std::optional<QString>{});
@@ -414,16 +422,15 @@ void ReportFileTest::failedWriteLeavesTheTargetAlone()
     QVERIFY(dir.isValid());
     const QByteArray oldReport = readData(QStringLiteral("first_pass_point.txt"));
     writeFile(dir.filePath(QStringLiteral("old.txt")), oldReport);
-    if (targetIsFolder)
-        QVERIFY(QDir(dir.path()).mkdir(target));
-    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    if (targetIsFolder) QVERIFY(QDir(dir.path()).mkdir(target));
+    const QStringList before =
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 
     const QByteArray report = readData(QStringLiteral("full_point.txt"));
     std::optional<QString> reason;
     {
         std::optional<FileSizeLimit> limit;
-        if (diskFull)
-            limit.emplace(64);
+        if (diskFull) limit.emplace(64);
         reason = otcalc::writeReportFile(dir.filePath(target), report);
     }
     QVERIFY(reason.has_value());

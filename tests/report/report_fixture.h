@@ -3,14 +3,14 @@
 // What the report tests share: the record right after the transformer's first
 // pass, a whole file read back, and a disk that fills up on demand.
 
-#include "engine/design_record.h"
+#include <sys/resource.h>
 
 #include <QByteArray>
 #include <QFile>
 #include <QString>
-
 #include <csignal>
-#include <sys/resource.h>
+
+#include "engine/design_record.h"
 
 namespace otcalc::test {
 
@@ -55,8 +55,7 @@ inline DesignRecord afterFirstPass()
 inline QByteArray readFile(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
+    if (!file.open(QIODevice::ReadOnly)) return {};
     return file.readAll();
 }
 

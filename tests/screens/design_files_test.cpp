@@ -108,7 +108,8 @@ private slots:
         // The recent designs go to a settings file of this run's own, so that
         // two runs at once (one per locale) do not share it.
         QVERIFY(dir_.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.filePath(QStringLiteral("settings")));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           dir_.filePath(QStringLiteral("settings")));
     }
 
     void init()

@@ -1,9 +1,5 @@
 #pragma once
 
-#include "engine/design_record.h"
-#include "modal_watcher.h"
-#include "screens/screen_flow.h"
-
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -11,8 +7,11 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
-
 #include <memory>
+
+#include "engine/design_record.h"
+#include "modal_watcher.h"
+#include "screens/screen_flow.h"
 
 namespace otcalc::testing {
 
@@ -90,8 +89,7 @@ public:
     QStringList takeMessages()
     {
         QStringList lines;
-        for (const ModalEvent& e : watcher.takeEvents())
-            lines << e.toScriptLine();
+        for (const ModalEvent& e : watcher.takeEvents()) lines << e.toScriptLine();
         return lines;
     }
 };

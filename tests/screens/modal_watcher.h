@@ -4,9 +4,9 @@
 #error "The modal watcher is a test harness: only tests include it."
 #endif
 
-#include "app/modal_answerer.h"
-
 #include <QList>
+
+#include "app/modal_answerer.h"
 
 namespace otcalc {
 
@@ -20,9 +20,9 @@ public:
     {
         answerer_.setCallback([this](const ModalEvent& seen) {
             ModalEvent event = seen;
-            const bool asked = event.kind == ModalEvent::Kind::Question || event.kind == ModalEvent::Kind::FileDialog;
-            if (strict_ && asked && !event.queued)
-                event.unexpected = true;
+            const bool asked =
+                event.kind == ModalEvent::Kind::Question || event.kind == ModalEvent::Kind::FileDialog;
+            if (strict_ && asked && !event.queued) event.unexpected = true;
             events_.append(event);
         });
     }
@@ -47,8 +47,7 @@ public:
     bool sawUnexpected() const
     {
         for (const ModalEvent& event : events_) {
-            if (event.unexpected)
-                return true;
+            if (event.unexpected) return true;
         }
         return false;
     }

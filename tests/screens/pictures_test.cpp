@@ -3,20 +3,19 @@
 // at every size, the core table carries the printed values, and the marks on
 // the anode characteristics lie on the curves they are read from.
 
-#include "engine/core_catalogue.h"
-#include "screens/pictures/anode_characteristics_picture.h"
-#include "screens/pictures/app_icon.h"
-#include "screens/pictures/core_table_picture.h"
-#include "screens/pictures/grid_characteristic_picture.h"
-
 #include <QImage>
 #include <QPainter>
 #include <QPicture>
 #include <QPixmap>
 #include <QtTest>
-
 #include <cmath>
 #include <memory>
+
+#include "engine/core_catalogue.h"
+#include "screens/pictures/anode_characteristics_picture.h"
+#include "screens/pictures/app_icon.h"
+#include "screens/pictures/core_table_picture.h"
+#include "screens/pictures/grid_characteristic_picture.h"
 
 using namespace otcalc;
 
@@ -24,32 +23,34 @@ namespace {
 
 enum class Picture { Grid, Anode, CoreTable };
 
-std::unique_ptr<QWidget> makePicture(Picture which) {
+std::unique_ptr<QWidget> makePicture(Picture which)
+{
     switch (which) {
-    case Picture::Grid:
-        return std::make_unique<GridCharacteristicPicture>();
-    case Picture::Anode:
-        return std::make_unique<AnodeCharacteristicsPicture>();
-    case Picture::CoreTable:
-        return std::make_unique<CoreTablePicture>();
+        case Picture::Grid:
+            return std::make_unique<GridCharacteristicPicture>();
+        case Picture::Anode:
+            return std::make_unique<AnodeCharacteristicsPicture>();
+        case Picture::CoreTable:
+            return std::make_unique<CoreTablePicture>();
     }
     return nullptr;
 }
 
-bool isInk(QRgb px) {
+bool isInk(QRgb px)
+{
     // Anything clearly darker than the white page, or clearly coloured.
     const int r = qRed(px), g = qGreen(px), b = qBlue(px);
     return qGray(px) < 170 || std::max({r, g, b}) - std::min({r, g, b}) > 80;
 }
 
 // Share of ink in a region given as fractions of the picture.
-double inkShare(const QImage& img, const QRectF& fraction) {
+double inkShare(const QImage& img, const QRectF& fraction)
+{
     const QRect r(int(fraction.left() * img.width()), int(fraction.top() * img.height()),
                   int(fraction.width() * img.width()), int(fraction.height() * img.height()));
     long ink = 0, all = 0;
     for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x, ++all)
-            ink += isInk(img.pixel(x, y));
+        for (int x = r.left(); x <= r.right(); ++x, ++all) ink += isInk(img.pixel(x, y));
     return all ? double(ink) / double(all) : 0.0;
 }
 
@@ -60,21 +61,24 @@ public:
     mutable int painted = 0;
 
 protected:
-    void paintCanvas(QPainter& p) const override {
+    void paintCanvas(QPainter& p) const override
+    {
         ++painted;
         p.fillRect(QRect(0, 0, 100, 50), Qt::white);
         p.drawLine(0, 0, 100, 50);
     }
 };
 
-QImage rendered(QWidget& widget) {
+QImage rendered(QWidget& widget)
+{
     QImage img(widget.size(), QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     widget.render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
     return img;
 }
 
-double number(const char* printed) {
+double number(const char* printed)
+{
     return QString::fromUtf8(printed).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
 }
 
@@ -99,7 +103,8 @@ private slots:
     void anodeMarksLieOnTheCurvesTheyAreReadFrom();
 };
 
-void PicturesTest::picturesFillAnySizeWithTheirContent_data() {
+void PicturesTest::picturesFillAnySizeWithTheirContent_data()
+{
     QTest::addColumn<Picture>("picture");
     QTest::addColumn<QSize>("canvas");
     // Regions (fractions of the picture) that must carry drawing.
@@ -109,23 +114,26 @@ void PicturesTest::picturesFillAnySizeWithTheirContent_data() {
     // right; the legend sits top left; Uc0 and the voltage marks below.
     QTest::newRow("grid characteristic")
         << Picture::Grid << QSize(313, 401)
-        << QList<QRectF>{{0.0, 0.5, 0.5, 0.35}, {0.5, 0.1, 0.45, 0.4}, {0.0, 0.05, 0.5, 0.25},
-                         {0.0, 0.8, 1.0, 0.2}};
+        << QList<QRectF>{
+               {0.0, 0.5, 0.5, 0.35}, {0.5, 0.1, 0.45, 0.4}, {0.0, 0.05, 0.5, 0.25}, {0.0, 0.8, 1.0, 0.2}};
     // Anode characteristics: the steep rise of the curves at the left, the
     // flat curves with their labels at the right, the arrows under the axis.
     QTest::newRow("anode characteristics")
         << Picture::Anode << QSize(633, 497)
-        << QList<QRectF>{{0.0, 0.0, 0.3, 0.5}, {0.3, 0.0, 0.7, 0.5}, {0.85, 0.2, 0.15, 0.7},
-                         {0.0, 0.85, 0.7, 0.15}};
+        << QList<QRectF>{
+               {0.0, 0.0, 0.3, 0.5}, {0.3, 0.0, 0.7, 0.5}, {0.85, 0.2, 0.15, 0.7}, {0.0, 0.85, 0.7, 0.15}};
     // Core table: the title on top, the heading row, the last row, and both
     // outer columns all the way down.
-    QTest::newRow("core table")
-        << Picture::CoreTable << QSize(529, 641)
-        << QList<QRectF>{{0.1, 0.0, 0.8, 0.06}, {0.0, 0.07, 1.0, 0.13}, {0.0, 0.93, 1.0, 0.07},
-                         {0.0, 0.2, 0.15, 0.8}, {0.85, 0.2, 0.15, 0.8}};
+    QTest::newRow("core table") << Picture::CoreTable << QSize(529, 641)
+                                << QList<QRectF>{{0.1, 0.0, 0.8, 0.06},
+                                                 {0.0, 0.07, 1.0, 0.13},
+                                                 {0.0, 0.93, 1.0, 0.07},
+                                                 {0.0, 0.2, 0.15, 0.8},
+                                                 {0.85, 0.2, 0.15, 0.8}};
 }
 
-void PicturesTest::picturesFillAnySizeWithTheirContent() {
+void PicturesTest::picturesFillAnySizeWithTheirContent()
+{
     QFETCH(Picture, picture);
     QFETCH(QSize, canvas);
     QFETCH(QList<QRectF>, inked);
@@ -150,13 +158,20 @@ void PicturesTest::picturesFillAnySizeWithTheirContent() {
                                      QPoint(size.width() - 1, size.height() - 1)})
             QVERIFY2(qAlpha(img.pixel(corner)) == 255,
                      qPrintable(QStringLiteral("corner %1,%2 left unpainted at %3x%4")
-                                    .arg(corner.x()).arg(corner.y()).arg(size.width()).arg(size.height())));
+                                    .arg(corner.x())
+                                    .arg(corner.y())
+                                    .arg(size.width())
+                                    .arg(size.height())));
 
         for (const QRectF& region : inked) {
             const double share = inkShare(img, region);
             QVERIFY2(share > 0.01, qPrintable(QStringLiteral("region %1,%2 %3x%4 blank at %5x%6 (ink %7)")
-                                                  .arg(region.x()).arg(region.y()).arg(region.width())
-                                                  .arg(region.height()).arg(size.width()).arg(size.height())
+                                                  .arg(region.x())
+                                                  .arg(region.y())
+                                                  .arg(region.width())
+                                                  .arg(region.height())
+                                                  .arg(size.width())
+                                                  .arg(size.height())
                                                   .arg(share)));
         }
         // A page, not a blot: most of it stays white.
@@ -164,14 +179,16 @@ void PicturesTest::picturesFillAnySizeWithTheirContent() {
     }
 }
 
-void PicturesTest::iconIsABlackDrawingOnBlueAtEverySize_data() {
+void PicturesTest::iconIsABlackDrawingOnBlueAtEverySize_data()
+{
     QTest::addColumn<int>("side");
     QTest::newRow("16 px") << 16;
     QTest::newRow("32 px") << 32;
     QTest::newRow("64 px") << 64;
 }
 
-void PicturesTest::iconIsABlackDrawingOnBlueAtEverySize() {
+void PicturesTest::iconIsABlackDrawingOnBlueAtEverySize()
+{
     QFETCH(int, side);
     const QIcon icon = appIcon();
     QVERIFY(!icon.isNull());
@@ -183,8 +200,7 @@ void PicturesTest::iconIsABlackDrawingOnBlueAtEverySize() {
         for (int x = 0; x < side; ++x) {
             const QRgb px = img.pixel(x, y);
             QCOMPARE(qAlpha(px), 255);  // the blue ground fills the whole square
-            if (qBlue(px) > 180 && qRed(px) < 100 && qGreen(px) < 140)
-                ++blue;
+            if (qBlue(px) > 180 && qRed(px) < 100 && qGreen(px) < 140) ++blue;
             if (qRed(px) < 60 && qGreen(px) < 60 && qBlue(px) < 60) {
                 ++black;
                 (x < side / 2 ? blackLeft : blackRight) += 1;
@@ -202,7 +218,8 @@ void PicturesTest::iconIsABlackDrawingOnBlueAtEverySize() {
 
 // The window system asks each window for every size of its icon: a size is
 // drawn the first time and then shared by every window's icon.
-void PicturesTest::iconDrawsEachSizeOnceForAllWindows() {
+void PicturesTest::iconDrawsEachSizeOnceForAllWindows()
+{
     const QPixmap first = appIcon().pixmap(QSize(48, 48), 1.0);
     QCOMPARE(appIcon().pixmap(QSize(48, 48), 1.0).cacheKey(), first.cacheKey());
     const QPixmap other = appIcon().pixmap(QSize(64, 64), 1.0);
@@ -213,7 +230,8 @@ void PicturesTest::iconDrawsEachSizeOnceForAllWindows() {
 
 // On screen a picture is drawn once for each size and kept; a painter that
 // records lines (a vector picture of the window) gets the drawing itself.
-void PicturesTest::picturesAreDrawnOncePerSizeAndAsLinesForVectorPainters() {
+void PicturesTest::picturesAreDrawnOncePerSizeAndAsLinesForVectorPainters()
+{
     CountingPicture picture;
     picture.resize(100, 50);
     const QImage once = rendered(picture);
@@ -238,31 +256,32 @@ void PicturesTest::picturesAreDrawnOncePerSizeAndAsLinesForVectorPainters() {
     }
 }
 
-void PicturesTest::coreTableHoldsThePrintedRows_data() {
+void PicturesTest::coreTableHoldsThePrintedRows_data()
+{
     QTest::addColumn<int>("index");
     QTest::addColumn<QStringList>("printed");
 
-    QTest::newRow("first") << 0
-                           << QStringList{"УШ 10×10", "0,90", "1,17", "6,5", "18,0", "36", "31,0", "5,66", "5,85"};
-    QTest::newRow("middle") << 14
-                            << QStringList{"УШ 19×38", "6,52", "4,02", "12,0", "33,5", "67", "57,5", "10,6", "14,80"};
-    QTest::newRow("one decimal") << 26
-                                 << QStringList{"УШ 35×70", "22,0", "13,50", "22,0", "61,5", "123", "105,5", "19,8",
-                                                "27,40"};
-    QTest::newRow("last") << 29
-                          << QStringList{"УШ 40×80", "28,80", "18,70", "26,0", "72,0", "144", "124,0", "26,4", "31,50"};
+    QTest::newRow("first") << 0 << QStringList{"УШ 10×10", "0,90", "1,17", "6,5", "18,0",
+                                               "36",       "31,0", "5,66", "5,85"};
+    QTest::newRow("middle") << 14 << QStringList{"УШ 19×38", "6,52", "4,02", "12,0", "33,5",
+                                                 "67",       "57,5", "10,6", "14,80"};
+    QTest::newRow("one decimal") << 26 << QStringList{"УШ 35×70", "22,0",  "13,50", "22,0", "61,5",
+                                                      "123",      "105,5", "19,8",  "27,40"};
+    QTest::newRow("last") << 29 << QStringList{"УШ 40×80", "28,80", "18,70", "26,0", "72,0",
+                                               "144",      "124,0", "26,4",  "31,50"};
 }
 
-void PicturesTest::coreTableHoldsThePrintedRows() {
+void PicturesTest::coreTableHoldsThePrintedRows()
+{
     QFETCH(int, index);
     QFETCH(QStringList, printed);
 
     const auto rows = CoreTablePicture::rows();
     QCOMPARE(rows.size(), std::size_t(30));
     const CoreRow& row = rows[std::size_t(index)];
-    const QStringList actual{QString::fromUtf8(row.type),       QString::fromUtf8(row.section),
-                             QString::fromUtf8(row.window),     QString::fromUtf8(row.b),
-                             QString::fromUtf8(row.h),          QString::fromUtf8(row.plateWidth),
+    const QStringList actual{QString::fromUtf8(row.type),        QString::fromUtf8(row.section),
+                             QString::fromUtf8(row.window),      QString::fromUtf8(row.b),
+                             QString::fromUtf8(row.h),           QString::fromUtf8(row.plateWidth),
                              QString::fromUtf8(row.plateHeight), QString::fromUtf8(row.magneticPath),
                              QString::fromUtf8(row.meanTurn)};
     QCOMPARE(actual, printed);
@@ -270,7 +289,8 @@ void PicturesTest::coreTableHoldsThePrintedRows() {
 
 // Every row against the physics of the cores: ten plate sizes in three stack
 // thicknesses each, the window is b × h, the active section about 0.9 a × c.
-void PicturesTest::coreTableRowsAreConsistent() {
+void PicturesTest::coreTableRowsAreConsistent()
+{
     const auto rows = CoreTablePicture::rows();
     QCOMPARE(rows.size(), std::size_t(30));
     const QRegularExpression typePattern(QStringLiteral("^УШ (\\d+)×(\\d+)$"));
@@ -337,7 +357,8 @@ void PicturesTest::coreTablePrintsTheCatalogueNumbers()
 
 // The construction teaches where each input is read, so every mark must
 // sit where it claims to.
-void PicturesTest::anodeMarksLieOnTheCurvesTheyAreReadFrom() {
+void PicturesTest::anodeMarksLieOnTheCurvesTheyAreReadFrom()
+{
     const auto current = [](QPointF at, double uc) { return SampleBeamValve::anodeCurrent(at.x(), uc); };
     const AnodeConstruction c = AnodeCharacteristicsPicture::construction();
     const double tolerance = 0.2;  // mA

@@ -2,12 +2,9 @@
 // file on disk and the warning on a failure. Every modal window is answered
 // by a ModalWatcher in strict mode, so an unasked-for window fails the test.
 
-#include "engine/design_record.h"
-#include "engine/fault.h"
-#include "modal_watcher.h"
 #include "screens/report_saving.h"
-#include "screens/save_report_dialog.h"
-#include "tests/report/report_fixture.h"
+
+#include <unistd.h>
 
 #include <QComboBox>
 #include <QDir>
@@ -17,11 +14,14 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
-
 #include <memory>
 #include <optional>
 
-#include <unistd.h>
+#include "engine/design_record.h"
+#include "engine/fault.h"
+#include "modal_watcher.h"
+#include "screens/save_report_dialog.h"
+#include "tests/report/report_fixture.h"
 
 using otcalc::DesignRecord;
 using otcalc::ModalEvent;
@@ -44,16 +44,14 @@ const QByteArray kOldReport = QByteArray("an older report, longer than nothing\r
 QStringList kinds(const QList<ModalEvent>& events)
 {
     QStringList names;
-    for (const ModalEvent& event : events)
-        names << ModalEvent::kindName(event.kind) + u' ' + event.answer;
+    for (const ModalEvent& event : events) names << ModalEvent::kindName(event.kind) + u' ' + event.answer;
     return names;
 }
 
 QString transcript(const QList<ModalEvent>& events)
 {
     QStringList lines;
-    for (const ModalEvent& event : events)
-        lines << event.toScriptLine();
+    for (const ModalEvent& event : events) lines << event.toScriptLine();
     return lines.join(u'\n');
 }
 
@@ -242,10 +240,12 @@ void ReportSavingTest::failureIsToldAndLeavesTheOldFile_data()
         << QStringLiteral("missing/report.txt") << false << false << false << Obstacle::None;
     QTest::newRow("disk full over an older report")
         << QStringLiteral("report.txt") << true << true << false << Obstacle::None;
-    QTest::newRow("disk full, new name") << QStringLiteral("report.txt") << false << true << false << Obstacle::None;
+    QTest::newRow("disk full, new name")
+        << QStringLiteral("report.txt") << false << true << false << Obstacle::None;
     QTest::newRow("overflow over an older report")
         << QStringLiteral("report.txt") << true << false << true << Obstacle::None;
-    QTest::newRow("overflow, new name") << QStringLiteral("report.txt") << false << false << true << Obstacle::None;
+    QTest::newRow("overflow, new name")
+        << QStringLiteral("report.txt") << false << false << true << Obstacle::None;
     // Qt's dialog quietly keeps a name longer than the folder allows; the
     // save must still say why nothing was written.
     QTest::newRow("name of 256 characters") << longName << false << false << false << Obstacle::None;
@@ -253,8 +253,8 @@ void ReportSavingTest::failureIsToldAndLeavesTheOldFile_data()
         << QStringLiteral("plain/report.txt") << false << false << false << Obstacle::PlainFileAsFolder;
     QTest::newRow("read-only older report")
         << QStringLiteral("report.txt") << true << false << false << Obstacle::ReadOnlyFile;
-    QTest::newRow("read-only folder") << QStringLiteral("locked/report.txt") << false << false << false
-                                      << Obstacle::ReadOnlyFolder;
+    QTest::newRow("read-only folder")
+        << QStringLiteral("locked/report.txt") << false << false << false << Obstacle::ReadOnlyFolder;
 }
 
 void ReportSavingTest::failureIsToldAndLeavesTheOldFile()
@@ -280,29 +280,23 @@ void ReportSavingTest::failureIsToldAndLeavesTheOldFile()
         plain.write(kOldReport);
     }
     const QString lockedFolder = pathOf(QStringLiteral("locked"));
-    if (obstacle == Obstacle::ReadOnlyFolder)
-        QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("locked")));
+    if (obstacle == Obstacle::ReadOnlyFolder) QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("locked")));
     const QFile::Permissions readOnlyPermissions = QFile::ReadOwner | QFile::ExeOwner;
-    if (obstacle == Obstacle::ReadOnlyFile)
-        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+    if (obstacle == Obstacle::ReadOnlyFile) QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
     if (obstacle == Obstacle::ReadOnlyFolder)
         QVERIFY(QFile::setPermissions(lockedFolder, readOnlyPermissions));
-    const auto restore = qScopeGuard([&] {
-        QFile::setPermissions(lockedFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    });
+    const auto restore = qScopeGuard(
+        [&] { QFile::setPermissions(lockedFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
     const QStringList before = filesInDir();
     DesignRecord record = afterFirstPass();
-    if (overflow)
-        record.IaDC = 3e38f;
+    if (overflow) record.IaDC = 3e38f;
 
     watcher_->answerFileDialog(path);
-    if (!existing)
-        watcher_->answerQuestion(true);
+    if (!existing) watcher_->answerQuestion(true);
     QString saved;
     {
         std::optional<FileSizeLimit> limit;
-        if (diskFull)
-            limit.emplace(64);
+        if (diskFull) limit.emplace(64);
         saved = otcalc::saveReport(nullptr, record, QStringLiteral("."));
     }
 
@@ -319,12 +313,12 @@ void ReportSavingTest::failureIsToldAndLeavesTheOldFile()
     QCOMPARE(events.size(), existing ? 2 : 3);
 
     QCOMPARE(filesInDir(), before);
-    if (existing)
-        QCOMPARE(readFile(path), kOldReport);
+    if (existing) QCOMPARE(readFile(path), kOldReport);
     if (obstacle == Obstacle::PlainFileAsFolder)
         QCOMPARE(readFile(pathOf(QStringLiteral("plain"))), kOldReport);
     if (obstacle == Obstacle::ReadOnlyFolder)
-        QCOMPARE(QDir(lockedFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{});
+        QCOMPARE(QDir(lockedFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{});
     verifyNothingUnexpected();
 }
 

@@ -1,10 +1,10 @@
 // The screen flow driven through the real windows: every transition, the
 // load actions, the notices, the close boxes and the fault paths. Run under
 // a comma locale and a point locale.
-#include "flow_fixture.h"
-
 #include <QApplication>
 #include <QTest>
+
+#include "flow_fixture.h"
 
 using otcalc::testing::FlowFixture;
 
@@ -13,16 +13,15 @@ namespace {
 // The valve data of a whole design (a beam tetrode at 250 V, one valve per
 // arm): box, text. Pa comes out at 6.3 W.
 const std::pair<const char*, const char*> kDesign[] = {
-    {"Text1", "200"}, {"Text2", "20"},  {"Text3", "110"}, {"Text4", "150"}, {"Text5", "160"},
-    {"Text6", "50"},  {"Text7", "250"}, {"Text8", "100"}, {"Text9", "200"}, {"Text10", "1"},
-    {"Text11", "12"}, {"Text13", "50"}, {"Text14", "3"},  {"Text16", "250"}, {"Text17", "10"},
-    {"Text18", "5"},
+    {"Text1", "200"}, {"Text2", "20"},   {"Text3", "110"}, {"Text4", "150"},
+    {"Text5", "160"}, {"Text6", "50"},   {"Text7", "250"}, {"Text8", "100"},
+    {"Text9", "200"}, {"Text10", "1"},   {"Text11", "12"}, {"Text13", "50"},
+    {"Text14", "3"},  {"Text16", "250"}, {"Text17", "10"}, {"Text18", "5"},
 };
 
 void typeDesign(FlowFixture& f)
 {
-    for (const auto& [name, text] : kDesign)
-        f.type("Form2", name, QString::fromLatin1(text));
+    for (const auto& [name, text] : kDesign) f.type("Form2", name, QString::fromLatin1(text));
 }
 
 void typeCore(FlowFixture& f, const char* s, const char* sw, const char* lw)
@@ -103,7 +102,8 @@ private slots:
         f.click("Form4", "Command2");
         QCOMPARE(f.ended->count(), 1);
         for (const QString& name : otcalc::ScreenFlow::windowNames())
-            QVERIFY2(!f.flow->loadedWindow(name) || !f.flow->loadedWindow(name)->isVisible(), qPrintable(name));
+            QVERIFY2(!f.flow->loadedWindow(name) || !f.flow->loadedWindow(name)->isVisible(),
+                     qPrintable(name));
         QVERIFY(f.takeMessages().isEmpty());
     }
 
@@ -199,8 +199,9 @@ private slots:
         // The empty form divides 0 by 0 at the anode load.
         f.click("Form2", "Command1");
         QCOMPARE(f.takeMessages(),
-                 QStringList{QStringLiteral("message \"Ошибка вычисления\" \"Недопустимая операция\\nНе заполнены: Iam, "
-                                                 "Iao, I'a, I1, I2, Uao, Uaмин, U1, U2, Nл, Paдоп, Fнижн.\"")});
+                 QStringList{QStringLiteral(
+                     "message \"Ошибка вычисления\" \"Недопустимая операция\\nНе заполнены: Iam, "
+                     "Iao, I'a, I1, I2, Uao, Uaмин, U1, U2, Nл, Paдоп, Fнижн.\"")});
         QCOMPARE(f.ended->count(), 0);
         QVERIFY(f.visible("Form2"));
         QCOMPARE(f.window("Form3"), nullptr);
@@ -213,9 +214,10 @@ private slots:
         f.type("Form2", "Text14", QStringLiteral("-3"));
         f.click("Form2", "Command1");
         QCOMPARE(f.takeMessages(),
-                 QStringList{QStringLiteral("message \"Ошибка вычисления\" \"Недопустимая операция\\nПри расчёте L1: "
-                                                 "снижение усиления на Fнижн меньше нуля. Проверьте снижение усиления "
-                                                 "на Fнижн.\"")});
+                 QStringList{
+                     QStringLiteral("message \"Ошибка вычисления\" \"Недопустимая операция\\nПри расчёте L1: "
+                                    "снижение усиления на Fнижн меньше нуля. Проверьте снижение усиления "
+                                    "на Fнижн.\"")});
         QVERIFY(f.visible("Form2"));
         QCOMPARE(f.window("Form4"), nullptr);
         QCOMPARE(f.text("Form2", "Text14"), QStringLiteral("-3"));
@@ -231,9 +233,10 @@ private slots:
         // "Дальше" with no core faults at once and fills nothing.
         f.click("Form4", "Command1");
         QCOMPARE(f.takeMessages(),
-                 QStringList{QStringLiteral("message \"Ошибка вычисления\" \"Деление на ноль\\nПри проверке сердечника: "
-                                                 "сечение = 0. Проверьте сечение сердечника (десятичный разделитель — "
-                                                 "точка).\"")});
+                 QStringList{QStringLiteral(
+                     "message \"Ошибка вычисления\" \"Деление на ноль\\nПри проверке сердечника: "
+                     "сечение = 0. Проверьте сечение сердечника (десятичный разделитель — "
+                     "точка).\"")});
         QCOMPARE(f.label("Form4", "Label46"), QString());
         QCOMPARE(f.window("Form5"), nullptr);
         QVERIFY(f.visible("Form4"));
@@ -247,9 +250,10 @@ private slots:
         f.type("Form2", "Text10", QStringLiteral("4000"));
         QVERIFY(f.takeMessages().isEmpty());
         QTest::keyClicks(f.box("Form2", "Text10"), QStringLiteral("0"));
-        QCOMPARE(f.takeMessages(), QStringList{QStringLiteral("message \"Ошибка вычисления\" \"Переполнение\\nКоличество ламп в "
-                                                 "плече должно быть от −32768 до 32767. Проверьте количество ламп "
-                                                 "в плече.\"")});
+        QCOMPARE(f.takeMessages(), QStringList{QStringLiteral(
+                                       "message \"Ошибка вычисления\" \"Переполнение\\nКоличество ламп в "
+                                       "плече должно быть от −32768 до 32767. Проверьте количество ламп "
+                                       "в плече.\"")});
         QCOMPARE(f.record.Ntubes, std::int16_t(4000));
         QCOMPARE(f.ended->count(), 0);
         QVERIFY(f.visible("Form2"));
@@ -261,14 +265,21 @@ private slots:
         QTest::addColumn<QString>("closed");
         QTest::addColumn<bool>("ends");
         QTest::addColumn<QStringList>("visibleAfter");
-        QTest::newRow("start screen") << "" << "Form1" << true << QStringList{};
-        QTest::newRow("input screen alone") << "input" << "Form2" << true << QStringList{};
+        QTest::newRow("start screen") << ""
+                                      << "Form1" << true << QStringList{};
+        QTest::newRow("input screen alone") << "input"
+                                            << "Form2" << true << QStringList{};
         QTest::newRow("input screen beside the transformer screen")
-            << "both" << "Form2" << false << QStringList{"Form4"};
-        QTest::newRow("transformer screen") << "both" << "Form4" << true << QStringList{};
-        QTest::newRow("dissipation notice acts as Назад") << "notice" << "Form3" << false << QStringList{"Form2"};
-        QTest::newRow("core notice acts as O'K") << "core" << "Form5" << false << QStringList{"Form4"};
-        QTest::newRow("core table acts as Скрыть") << "table" << "Form6" << false << QStringList{"Form4"};
+            << "both"
+            << "Form2" << false << QStringList{"Form4"};
+        QTest::newRow("transformer screen") << "both"
+                                            << "Form4" << true << QStringList{};
+        QTest::newRow("dissipation notice acts as Назад") << "notice"
+                                                          << "Form3" << false << QStringList{"Form2"};
+        QTest::newRow("core notice acts as O'K") << "core"
+                                                 << "Form5" << false << QStringList{"Form4"};
+        QTest::newRow("core table acts as Скрыть") << "table"
+                                                   << "Form6" << false << QStringList{"Form4"};
     }
 
     void closeBoxes()
@@ -278,13 +289,11 @@ private slots:
         QFETCH(bool, ends);
         QFETCH(QStringList, visibleAfter);
         FlowFixture f;
-        if (!walk.isEmpty())
-            toFilledInput(f);
+        if (!walk.isEmpty()) toFilledInput(f);
         if (walk == "both" || walk == "notice") {
             f.type("Form2", "Text11", QStringLiteral("5"));
             f.click("Form2", "Command1");
-            if (walk == "both")
-                f.click("Form3", "Command2");
+            if (walk == "both") f.click("Form3", "Command2");
         }
         if (walk == "core" || walk == "table") {
             f.click("Form2", "Command1");
@@ -298,17 +307,14 @@ private slots:
         QVERIFY(window && window->isVisible());
         // Ending with typed work asks first; "Не сохранять" ends as before.
         const bool asks = ends && !walk.isEmpty();
-        if (asks)
-            f.watcher.answerSaveQuestion(otcalc::ModalAnswerer::SaveAnswer::Discard);
+        if (asks) f.watcher.answerSaveQuestion(otcalc::ModalAnswerer::SaveAnswer::Discard);
         window->close();
         QCOMPARE(f.ended->count(), ends ? 1 : 0);
         QStringList visible;
         for (const QString& name : otcalc::ScreenFlow::windowNames())
-            if (f.visible(qPrintable(name)))
-                visible << name;
+            if (f.visible(qPrintable(name))) visible << name;
         QCOMPARE(visible, visibleAfter);
-        if (walk == "both" && closed == "Form2")
-            QCOMPARE(f.window("Form2"), nullptr);
+        if (walk == "both" && closed == "Form2") QCOMPARE(f.window("Form2"), nullptr);
         const QStringList question{
             QStringLiteral("question \"Выход\" \"Сохранить проект перед выходом?\" -> discard")};
         QCOMPARE(f.takeMessages(), asks ? question : QStringList{});

@@ -1,13 +1,6 @@
 // The six windows driven through their widgets: captions, sizes, fonts, focus,
 // tab order and the boxes bound to the design record.
 
-#include "screens/core_notice.h"
-#include "screens/core_table_screen.h"
-#include "screens/dissipation_notice.h"
-#include "screens/input_screen.h"
-#include "screens/start_screen.h"
-#include "screens/transformer_screen.h"
-
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -18,8 +11,14 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
-
 #include <memory>
+
+#include "screens/core_notice.h"
+#include "screens/core_table_screen.h"
+#include "screens/dissipation_notice.h"
+#include "screens/input_screen.h"
+#include "screens/start_screen.h"
+#include "screens/transformer_screen.h"
 
 using namespace otcalc;
 
@@ -46,15 +45,15 @@ DesignRecord filledRecord()
 {
     DesignRecord record;
     float value = 101;
-    for (const FloatField& field : kFloatFields)
-        record.*field.member = value++;
+    for (const FloatField& field : kFloatFields) record.*field.member = value++;
     record.Ntubes = 3;
     return record;
 }
 
 // Types the keys one at a time; '\b' is Backspace. Returns the field after
 // each key.
-QList<double> typeWatching(QWidget* box, const QString& keys, const DesignRecord& record, const QString& field)
+QList<double> typeWatching(QWidget* box, const QString& keys, const DesignRecord& record,
+                           const QString& field)
 {
     QList<double> seen;
     for (QChar key : keys) {
@@ -69,11 +68,9 @@ QList<double> typeWatching(QWidget* box, const QString& keys, const DesignRecord
 
 QWidget* control(QWidget* window, const QString& locator)
 {
-    if (QWidget* named = window->findChild<QWidget*>(locator))
-        return named;
+    if (QWidget* named = window->findChild<QWidget*>(locator)) return named;
     for (QLabel* label : window->findChildren<QLabel*>())
-        if (label->text() == locator)
-            return label;
+        if (label->text() == locator) return label;
     return nullptr;
 }
 
@@ -93,16 +90,11 @@ class WindowsTest : public QObject {
 private:
     std::unique_ptr<QWidget> makeWindow(const QString& name)
     {
-        if (name == u"Form1")
-            return std::make_unique<StartScreen>();
-        if (name == u"Form2")
-            return std::make_unique<InputScreen>(record_);
-        if (name == u"Form3")
-            return std::make_unique<DissipationNotice>();
-        if (name == u"Form4")
-            return std::make_unique<TransformerScreen>(record_);
-        if (name == u"Form5")
-            return std::make_unique<CoreNotice>();
+        if (name == u"Form1") return std::make_unique<StartScreen>();
+        if (name == u"Form2") return std::make_unique<InputScreen>(record_);
+        if (name == u"Form3") return std::make_unique<DissipationNotice>();
+        if (name == u"Form4") return std::make_unique<TransformerScreen>(record_);
+        if (name == u"Form5") return std::make_unique<CoreNotice>();
         return std::make_unique<CoreTableScreen>();
     }
 
@@ -127,15 +119,17 @@ private slots:
 
         const auto exact = [](const QString& text) { return QRegularExpression::escape(text); };
         QTest::newRow("start") << "Form1"
-                               << QStringLiteral("Расч[её]т двухтактного усилителя НЧ на экранированных "
-                                                 "лампах в классе B.*\\d+(\\.\\d+)+")
+                               << QStringLiteral(
+                                      "Расч[её]т двухтактного усилителя НЧ на экранированных "
+                                      "лампах в классе B.*\\d+(\\.\\d+)+")
                                << QSize(727, 598)
                                << QList<NamedFont>{{"Label2", 9.75, false}, {"Label1", 13.5, false}};
         QTest::newRow("input") << "Form2" << exact(QStringLiteral("Ввод данных")) << QSize(809, 671)
                                << QList<NamedFont>{{"1 =", 0, true}, {"2 =", 0, true}};
         QTest::newRow("dissipation") << "Form3" << exact(QStringLiteral("Ошибка !")) << QSize(557, 205)
                                      << QList<NamedFont>{};
-        QTest::newRow("transformer") << "Form4" << exact(QStringLiteral("Расчёт трансформатора")) << QSize(728, 606)
+        QTest::newRow("transformer") << "Form4" << exact(QStringLiteral("Расчёт трансформатора"))
+                                     << QSize(728, 606)
                                      << QList<NamedFont>{{"Label15", 12, true},
                                                          {"Label50", 13.5, true},
                                                          {"Command4", 0, true},
@@ -158,7 +152,9 @@ private slots:
         form->show();
         QCOMPARE(form->objectName(), window);
         QVERIFY(form->isWindow());
-        QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(caption)).match(form->windowTitle()).hasMatch(),
+        QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(caption))
+                     .match(form->windowTitle())
+                     .hasMatch(),
                  qPrintable(form->windowTitle()));
         QCOMPARE(form->size(), clientSize);
         QCOMPARE(form->minimumSize(), clientSize);
@@ -166,8 +162,7 @@ private slots:
         for (const NamedFont& expected : fonts) {
             QWidget* widget = control(form.get(), expected.control);
             QVERIFY2(widget, qPrintable(expected.control));
-            if (expected.pointSize > 0)
-                QCOMPARE(widget->font().pointSizeF(), expected.pointSize);
+            if (expected.pointSize > 0) QCOMPARE(widget->font().pointSizeF(), expected.pointSize);
             QCOMPARE(widget->font().bold(), expected.bold);
         }
     }
@@ -178,12 +173,18 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("focused");
-        QTest::newRow("start") << "Form1" << "Press";
-        QTest::newRow("input") << "Form2" << "Text1";
-        QTest::newRow("dissipation") << "Form3" << "Command1";
-        QTest::newRow("transformer") << "Form4" << "Text1";
-        QTest::newRow("core notice") << "Form5" << "Command1";
-        QTest::newRow("core table") << "Form6" << "Command1";
+        QTest::newRow("start") << "Form1"
+                               << "Press";
+        QTest::newRow("input") << "Form2"
+                               << "Text1";
+        QTest::newRow("dissipation") << "Form3"
+                                     << "Command1";
+        QTest::newRow("transformer") << "Form4"
+                                     << "Text1";
+        QTest::newRow("core notice") << "Form5"
+                                     << "Command1";
+        QTest::newRow("core table") << "Form6"
+                                    << "Command1";
     }
 
     void focusOnShow()
@@ -209,14 +210,14 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("input") << "Form2"
-                               << QStringList{"Text1",  "Text2",  "Text3",  "Text4",  "Text5",  "Text6",   "Text7",
-                                              "Command1", "Text8", "Text9", "Text10", "Text11", "Text12", "Text13",
-                                              "Text14", "Text15", "Text16", "Text17", "Text18"};
+        QTest::newRow("input") << "Form2" << QStringList{"Text1",  "Text2",  "Text3",    "Text4",  "Text5",
+                                                         "Text6",  "Text7",  "Command1", "Text8",  "Text9",
+                                                         "Text10", "Text11", "Text12",   "Text13", "Text14",
+                                                         "Text15", "Text16", "Text17",   "Text18"};
         QTest::newRow("transformer") << "Form4"
-                                     << QStringList{"Text1",    "Text2",    "Text3", "Command1", "Command2",
-                                                    "Command3", "Text4",    "Text5", "Command4", "Command5",
-                                                    "Text6",    "Text7",    "Command6"};
+                                     << QStringList{"Text1",    "Text2", "Text3",   "Command1", "Command2",
+                                                    "Command3", "Text4", "Text5",   "Command4", "Command5",
+                                                    "Text6",    "Text7", "Command6"};
     }
 
     // Tab walks the whole order from the control focused at opening and then
@@ -250,7 +251,9 @@ private slots:
 
         // One cleared box holds text beforehand, the others are empty already;
         // the untouched boxes hold text of their own.
-        const auto box = [&form](const char* name) { return form.findChild<QLineEdit*>(QLatin1String(name)); };
+        const auto box = [&form](const char* name) {
+            return form.findChild<QLineEdit*>(QLatin1String(name));
+        };
         QTest::keyClicks(box("Text9"), "230");
         QTest::keyClicks(box("Text14"), "3");
         QTest::keyClicks(box("Text16"), "170");
@@ -258,11 +261,10 @@ private slots:
 
         form.runLoadAction();
 
-        const QStringList cleared{"Iam", "Ia0", "IaPrime", "I1", "I2", "Uamin",
+        const QStringList cleared{"Iam", "Ia0", "IaPrime", "I1",     "I2",    "Uamin",
                                   "Ua0", "U1",  "U2",      "Ntubes", "PaMax", "Fn"};
         QMap<QString, double> expected = before;
-        for (const QString& field : cleared)
-            expected[field] = 0;
+        for (const QString& field : cleared) expected[field] = 0;
         expected["Db"] = 3;
         QCOMPARE(snapshot(record_), expected);
 
@@ -284,27 +286,59 @@ private slots:
         QTest::addColumn<QList<double>>("afterEachKey");
 
         const QList<std::pair<const char*, const char*>> inputFields{
-            {"Text2", "Ia0"}, {"Text3", "IaPrime"}, {"Text4", "I1"},     {"Text5", "I2"},  {"Text6", "Uamin"},
-            {"Text7", "Ua0"}, {"Text8", "U1"},      {"Text9", "U2"},     {"Text11", "PaMax"},
-            {"Text13", "Fn"}, {"Text14", "Db"}};
+            {"Text2", "Ia0"},    {"Text3", "IaPrime"}, {"Text4", "I1"}, {"Text5", "I2"},
+            {"Text6", "Uamin"},  {"Text7", "Ua0"},     {"Text8", "U1"}, {"Text9", "U2"},
+            {"Text11", "PaMax"}, {"Text13", "Fn"},     {"Text14", "Db"}};
         for (const auto& [box, field] : inputFields)
             QTest::addRow("Form2 %s", box) << "Form2" << box << field << "47" << QList<double>{4, 47};
 
-        QTest::newRow("point decimal") << "Form2" << "Text1" << "Iam" << "12.5" << QList<double>{1, 12, 12, 12.5};
-        QTest::newRow("comma ends the number") << "Form2" << "Text1" << "Iam" << "12,5" << QList<double>{1, 12, 12, 12};
-        QTest::newRow("deletion") << "Form2" << "Text1" << "Iam" << "25\b\b" << QList<double>{2, 25, 2, 0};
-        QTest::newRow("count, half to even down") << "Form2" << "Text10" << "Ntubes" << "2.5" << QList<double>{2, 2, 2};
-        QTest::newRow("count, half to even up") << "Form2" << "Text10" << "Ntubes" << "3.5" << QList<double>{3, 3, 4};
-        QTest::newRow("count, negative") << "Form2" << "Text10" << "Ntubes" << "-1" << QList<double>{0, -1};
+        QTest::newRow("point decimal") << "Form2"
+                                       << "Text1"
+                                       << "Iam"
+                                       << "12.5" << QList<double>{1, 12, 12, 12.5};
+        QTest::newRow("comma ends the number") << "Form2"
+                                               << "Text1"
+                                               << "Iam"
+                                               << "12,5" << QList<double>{1, 12, 12, 12};
+        QTest::newRow("deletion") << "Form2"
+                                  << "Text1"
+                                  << "Iam"
+                                  << "25\b\b" << QList<double>{2, 25, 2, 0};
+        QTest::newRow("count, half to even down") << "Form2"
+                                                  << "Text10"
+                                                  << "Ntubes"
+                                                  << "2.5" << QList<double>{2, 2, 2};
+        QTest::newRow("count, half to even up") << "Form2"
+                                                << "Text10"
+                                                << "Ntubes"
+                                                << "3.5" << QList<double>{3, 3, 4};
+        QTest::newRow("count, negative") << "Form2"
+                                         << "Text10"
+                                         << "Ntubes"
+                                         << "-1" << QList<double>{0, -1};
         for (const char* box : {"Text12", "Text15", "Text16", "Text17", "Text18"})
-            QTest::addRow("Form2 %s", box) << "Form2" << box << "" << "47" << QList<double>{};
+            QTest::addRow("Form2 %s", box) << "Form2" << box << ""
+                                           << "47" << QList<double>{};
 
-        QTest::newRow("core section") << "Form4" << "Text1" << "S" << "0.90" << QList<double>{0, 0, 0.9, 0.9};
-        QTest::newRow("section with comma") << "Form4" << "Text1" << "S" << "0,90" << QList<double>{0, 0, 0, 0};
-        QTest::newRow("window area") << "Form4" << "Text2" << "Sw" << "1.17" << QList<double>{1, 1, 1.1, 1.17};
-        QTest::newRow("mean turn") << "Form4" << "Text3" << "Lw" << "5.85" << QList<double>{5, 5, 5.8, 5.85};
+        QTest::newRow("core section") << "Form4"
+                                      << "Text1"
+                                      << "S"
+                                      << "0.90" << QList<double>{0, 0, 0.9, 0.9};
+        QTest::newRow("section with comma") << "Form4"
+                                            << "Text1"
+                                            << "S"
+                                            << "0,90" << QList<double>{0, 0, 0, 0};
+        QTest::newRow("window area") << "Form4"
+                                     << "Text2"
+                                     << "Sw"
+                                     << "1.17" << QList<double>{1, 1, 1.1, 1.17};
+        QTest::newRow("mean turn") << "Form4"
+                                   << "Text3"
+                                   << "Lw"
+                                   << "5.85" << QList<double>{5, 5, 5.8, 5.85};
         for (const char* box : {"Text4", "Text5", "Text6", "Text7"})
-            QTest::addRow("Form4 %s", box) << "Form4" << box << "" << "47" << QList<double>{};
+            QTest::addRow("Form4 %s", box) << "Form4" << box << ""
+                                           << "47" << QList<double>{};
     }
 
     void boundBoxes()
@@ -324,8 +358,7 @@ private slots:
         const QList<double> seen = typeWatching(edit, keys, record_, field.isEmpty() ? "Iam" : field);
         if (!field.isEmpty()) {
             QCOMPARE(seen.size(), afterEachKey.size());
-            for (int key = 0; key < seen.size(); ++key)
-                QCOMPARE(float(seen[key]), float(afterEachKey[key]));
+            for (int key = 0; key < seen.size(); ++key) QCOMPARE(float(seen[key]), float(afterEachKey[key]));
             expected[field] = afterEachKey.last();
         }
         const QMap<QString, double> after = snapshot(record_);
@@ -341,7 +374,8 @@ private slots:
         QSignalSpy faults(&form, &InputScreen::faultRaised);
         QLineEdit* count = form.findChild<QLineEdit*>(QStringLiteral("Text10"));
 
-        const QList<double> seen = typeWatching(count, QStringLiteral("40000"), record_, QStringLiteral("Ntubes"));
+        const QList<double> seen =
+            typeWatching(count, QStringLiteral("40000"), record_, QStringLiteral("Ntubes"));
         QCOMPARE(seen, (QList<double>{4, 40, 400, 4000, 4000}));
         QCOMPARE(faults.count(), 1);
         QCOMPARE(faults.first().first().value<Fault>().kind, FaultKind::Overflow);
@@ -367,8 +401,7 @@ private slots:
             QTest::keyClick(edit, Qt::Key_Return);
             QTest::keyClick(edit, Qt::Key_Enter);
         }
-        for (QSignalSpy* spy : spies)
-            QCOMPARE(spy->count(), 0);
+        for (QSignalSpy* spy : spies) QCOMPARE(spy->count(), 0);
         qDeleteAll(spies);
     }
 
