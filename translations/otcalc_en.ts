@@ -64,80 +64,108 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/design_file.cpp" line="480"/>
+        <location filename="../report/design_file.cpp" line="488"/>
         <source>Строка %1: текст не в кодировке UTF-8.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/design_file.cpp" line="500"/>
+        <location filename="../report/design_file.cpp" line="508"/>
         <source>Неизвестный ключ «%1» в строке %2 пропущен.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/design_file.cpp" line="508"/>
+        <location filename="../report/design_file.cpp" line="516"/>
         <source>Строка %1, ключ «%2»: ключ уже задан в строке %3.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/design_file.cpp" line="526"/>
+        <location filename="../report/design_file.cpp" line="534"/>
         <source>Файл проекта «%1» не найден.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/design_file.cpp" line="531"/>
+        <location filename="../report/design_file.cpp" line="539"/>
         <source>«%1» — это папка, а не файл проекта.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/design_file.cpp" line="536"/>
+        <location filename="../report/design_file.cpp" line="544"/>
         <source>Файл «%1» слишком велик для файла проекта (больше %2 байт).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/design_file.cpp" line="547"/>
+        <location filename="../report/design_file.cpp" line="555"/>
         <source>Не удалось прочитать файл проекта «%1»: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <location filename="../app/main.cpp" line="66"/>
+        <source>Design calculator for a push-pull class-B valve output stage and its output transformer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/main.cpp" line="72"/>
+        <source>Play FILE (- for standard input) as user input, then exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/main.cpp" line="73"/>
+        <source>FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/main.cpp" line="76"/>
+        <source>A design file to open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/main.cpp" line="84"/>
+        <source>Too many arguments.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>otcalc::AnodeCharacteristicsPicture</name>
     <message>
-        <location filename="../screens/pictures/anode_characteristics_picture.cpp" line="155"/>
+        <location filename="../screens/pictures/anode_characteristics_picture.cpp" line="158"/>
         <source> В</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/pictures/anode_characteristics_picture.cpp" line="207"/>
+        <location filename="../screens/pictures/anode_characteristics_picture.cpp" line="206"/>
         <source>a, мА</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/pictures/anode_characteristics_picture.cpp" line="209"/>
+        <location filename="../screens/pictures/anode_characteristics_picture.cpp" line="208"/>
         <source>a, В</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/pictures/anode_characteristics_picture.cpp" line="220"/>
+        <location filename="../screens/pictures/anode_characteristics_picture.cpp" line="221"/>
         <source>&#x2009;= 0 В</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/pictures/anode_characteristics_picture.cpp" line="252"/>
+        <location filename="../screens/pictures/anode_characteristics_picture.cpp" line="253"/>
         <source>a доп</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/pictures/anode_characteristics_picture.cpp" line="338"/>
+        <location filename="../screens/pictures/anode_characteristics_picture.cpp" line="341"/>
         <source>6П1П</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/pictures/anode_characteristics_picture.cpp" line="340"/>
+        <location filename="../screens/pictures/anode_characteristics_picture.cpp" line="344"/>
         <source>э</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/pictures/anode_characteristics_picture.cpp" line="340"/>
+        <location filename="../screens/pictures/anode_characteristics_picture.cpp" line="345"/>
         <source>&#x2009;= 170 В</source>
         <translation type="unfinished"></translation>
     </message>
@@ -150,7 +178,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/core_notice.cpp" line="35"/>
+        <location filename="../screens/core_notice.cpp" line="37"/>
         <source>Выберите сердечник с большим сечением</source>
         <translation type="unfinished"></translation>
     </message>
@@ -158,37 +186,37 @@
 <context>
     <name>otcalc::CoreTablePicture</name>
     <message>
-        <location filename="../screens/pictures/core_table_picture.cpp" line="108"/>
+        <location filename="../screens/pictures/core_table_picture.cpp" line="131"/>
         <source>Размеры типовых броневых сердечников из штампованых пластин</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/pictures/core_table_picture.cpp" line="117"/>
+        <location filename="../screens/pictures/core_table_picture.cpp" line="141"/>
         <source>Тип сердечника¹)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/pictures/core_table_picture.cpp" line="118"/>
+        <location filename="../screens/pictures/core_table_picture.cpp" line="143"/>
         <source>Активная площадь сечения, см²</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/pictures/core_table_picture.cpp" line="119"/>
+        <location filename="../screens/pictures/core_table_picture.cpp" line="145"/>
         <source>Площадь окна, см²</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/pictures/core_table_picture.cpp" line="120"/>
+        <location filename="../screens/pictures/core_table_picture.cpp" line="147"/>
         <source>Размеры²), мм</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/pictures/core_table_picture.cpp" line="121"/>
+        <location filename="../screens/pictures/core_table_picture.cpp" line="149"/>
         <source>Средняя длина магнитного пути, см</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/pictures/core_table_picture.cpp" line="122"/>
+        <location filename="../screens/pictures/core_table_picture.cpp" line="151"/>
         <source>Средняя длина витка обмоток, см</source>
         <translation type="unfinished"></translation>
     </message>
@@ -196,40 +224,185 @@
 <context>
     <name>otcalc::CoreTableScreen</name>
     <message>
-        <location filename="../screens/core_table_screen.cpp" line="12"/>
+        <location filename="../screens/core_table_screen.cpp" line="14"/>
         <source>Таблица</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/core_table_screen.cpp" line="19"/>
+        <location filename="../screens/core_table_screen.cpp" line="21"/>
         <source>Скрыть</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>otcalc::DesignMenu</name>
+    <message>
+        <location filename="../screens/design_menu.cpp" line="25"/>
+        <source>Проект otcalc (*.otcalc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/design_menu.cpp" line="35"/>
+        <source>Сохранить проект</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/design_menu.cpp" line="36"/>
+        <source>Открыть проект</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/design_menu.cpp" line="78"/>
+        <source>&amp;Файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/design_menu.cpp" line="81"/>
+        <source>&amp;Открыть проект…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/design_menu.cpp" line="84"/>
+        <source>&amp;Сохранить проект</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/design_menu.cpp" line="88"/>
+        <source>Сохранить проект &amp;как…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/design_menu.cpp" line="90"/>
+        <source>&amp;Последние проекты</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/design_menu.cpp" line="95"/>
+        <source>Сохранить &amp;отчёт…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/design_menu.cpp" line="99"/>
+        <source>&amp;Выход</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/design_menu.cpp" line="103"/>
+        <source>&amp;Окна</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/design_menu.cpp" line="105"/>
+        <source>&amp;Намотка…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/design_menu.cpp" line="110"/>
+        <source>&amp;Справка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/design_menu.cpp" line="112"/>
+        <source>&amp;Обозначения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/design_menu.cpp" line="115"/>
+        <source>О &amp;программе</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/design_menu.cpp" line="170"/>
+        <source>Выход</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/design_menu.cpp" line="171"/>
+        <source>Сохранить проект перед выходом?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/design_menu.cpp" line="174"/>
+        <source>Сохранить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/design_menu.cpp" line="176"/>
+        <source>Не сохранять</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/design_menu.cpp" line="177"/>
+        <source>Отмена</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/design_menu.cpp" line="189"/>
+        <location filename="../screens/design_menu.cpp" line="199"/>
+        <source>Открытие проекта</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/design_menu.cpp" line="190"/>
+        <source>Не удалось открыть проект
+%1
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/design_menu.cpp" line="200"/>
+        <source>Проект открыт:
+%1
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/design_menu.cpp" line="207"/>
+        <source>Сохранение проекта</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/design_menu.cpp" line="208"/>
+        <source>Не удалось сохранить проект в файл
+%1
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/design_menu.cpp" line="214"/>
+        <source>О программе</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/design_menu.cpp" line="215"/>
+        <source>&lt;p&gt;&lt;b&gt;otcalc&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Расчёт двухтактного выходного каскада класса B на лучевых тетродах или пентодах и его выходного трансформатора.&lt;/p&gt;&lt;p&gt;Распространяется по лицензии MIT.&lt;/p&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>otcalc::DissipationNotice</name>
     <message>
-        <location filename="../screens/dissipation_notice.cpp" line="35"/>
+        <location filename="../screens/dissipation_notice.cpp" line="37"/>
         <source>Ошибка !</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/dissipation_notice.cpp" line="38"/>
+        <location filename="../screens/dissipation_notice.cpp" line="40"/>
         <source>Мощность рассеяния на аноде Ра</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/dissipation_notice.cpp" line="40"/>
+        <location filename="../screens/dissipation_notice.cpp" line="43"/>
         <source>Превышает допустимую</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/dissipation_notice.cpp" line="42"/>
+        <location filename="../screens/dissipation_notice.cpp" line="45"/>
         <source>Назад</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/dissipation_notice.cpp" line="43"/>
+        <location filename="../screens/dissipation_notice.cpp" line="46"/>
         <source>Дальше</source>
         <translation type="unfinished"></translation>
     </message>
@@ -237,171 +410,1691 @@
 <context>
     <name>otcalc::FaultMessage</name>
     <message>
-        <location filename="../screens/fault_message.cpp" line="13"/>
+        <location filename="../screens/fault_message.cpp" line="43"/>
+        <source>При расчёте размаха анодного напряжения Uao − Uaмин. Проверьте Uao и Uaмин.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="47"/>
+        <source>При расчёте колебательной мощности Iam × (Uao − Uaмин). Проверьте Iam, Uao и Uaмин.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="51"/>
+        <source>При расчёте постоянной составляющей анодного тока (2 × Iao + Iam) ÷ 4. Проверьте Iam и Iao.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="55"/>
+        <source>При переводе Iam в амперы. Проверьте Iam.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="57"/>
+        <source>При расчёте Ra = (Uao − Uaмин) ÷ Iam. Проверьте Iam, Uao и Uaмин.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="60"/>
+        <source>При расчёте Ra: Iam = 0. Проверьте Iam.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="62"/>
+        <source>При расчёте Ra на плечо: количество ламп в плече = 0. Проверьте количество ламп в плече.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="66"/>
+        <source>При расчёте Raa = 4 × Ra. Проверьте Iam, Uao и Uaмин.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="68"/>
+        <source>При расчёте Raa на плечо: количество ламп в плече = 0. Проверьте количество ламп в плече.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="72"/>
+        <source>При расчёте Ri = (U2 − U1) ÷ (I2 − I1). Проверьте I1, I2, U1 и U2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="75"/>
+        <source>При расчёте Ri: I2 − I1 = 0. Проверьте I1 и I2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="77"/>
+        <source>При расчёте Ri: количество ламп в плече = 0. Проверьте количество ламп в плече.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="81"/>
+        <source>При расчёте Xi = (Uao − Uaмин) ÷ Uao. Проверьте Uao и Uaмин.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="84"/>
+        <source>При расчёте Xi: Uao = 0. Проверьте Uao.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="86"/>
+        <source>При расчёте среднего тока экранной сетки (2 × Iэ1 + Iэ2) ÷ 6. Проверьте Iэ1 и Iэ2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="89"/>
+        <source>При расчёте Pэср. Проверьте Uэ, Iэ1 и Iэ2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="91"/>
+        <source>При расчёте Pa. Проверьте Iam, Uao и Uaмин.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="93"/>
+        <source>При расчёте Pa: Ra = 0, так как Uao = Uaмин. Проверьте Uao и Uaмин.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="98"/>
+        <source>При расчёте Pвых = К.П.Д. × Pac. Проверьте К.П.Д. и Iam, Uao, Uaмин.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="102"/>
+        <source>При расчёте Кн. Проверьте Iam и I&apos;a.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="104"/>
+        <source>При расчёте Кн: Iam + I&apos;a = 0. Проверьте Iam и I&apos;a.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="106"/>
+        <source>При расчёте среднего анодного тока плеча. Проверьте Iam.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="109"/>
+        <source>При расчёте Pпотр. Проверьте Uao, Iam и количество ламп в плече.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="113"/>
+        <source>При расчёте Ntrans1 = √(Rн1 ÷ (К.П.Д. × Raa)). Проверьте сопротивление нагрузки 1 и К.П.Д.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="117"/>
+        <source>При расчёте Ntrans1: К.П.Д. = 0. Проверьте К.П.Д. (десятичный разделитель — точка).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="121"/>
+        <source>При расчёте Ntrans1: Raa = 0. Проверьте Uao и Uaмин.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="123"/>
+        <source>При расчёте Ntrans2 = √(Rн2 ÷ (К.П.Д. × Raa)). Проверьте сопротивление нагрузки 2 и К.П.Д.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="127"/>
+        <source>При расчёте Ntrans2: К.П.Д. = 0. Проверьте К.П.Д. (десятичный разделитель — точка).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="131"/>
+        <source>При расчёте Ntrans2: Raa = 0. Проверьте Uao и Uaмин.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="133"/>
+        <location filename="../screens/fault_message.cpp" line="137"/>
+        <source>При расчёте сопротивления первичной обмотки. Проверьте К.П.Д.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="141"/>
+        <source>При расчёте r2 до отвода. Проверьте К.П.Д. и сопротивление нагрузки 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="144"/>
+        <location filename="../screens/fault_message.cpp" line="150"/>
+        <source>При расчёте r2: К.П.Д. = 0. Проверьте К.П.Д. (десятичный разделитель — точка).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="147"/>
+        <source>При расчёте r2 всей вторичной обмотки. Проверьте К.П.Д. и сопротивление нагрузки 2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="153"/>
+        <source>При расчёте Rэг. Проверьте К.П.Д., I1, I2, U1 и U2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="155"/>
+        <source>При расчёте Rэг: Ri + Ra = 0. Проверьте I1, I2, U1, U2, Uao и Uaмин.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="158"/>
+        <source>При расчёте Мн. Проверьте снижение усиления на Fнижн.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="161"/>
+        <location filename="../screens/fault_message.cpp" line="169"/>
+        <source>При расчёте L1. Проверьте Fнижн и снижение усиления на Fнижн.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="164"/>
+        <source>При расчёте L1: снижение усиления на Fнижн меньше нуля. Проверьте снижение усиления на Fнижн.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="172"/>
+        <source>При расчёте L1: Fнижн = 0. Проверьте Fнижн.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="174"/>
+        <source>При расчёте L1: снижение усиления на Fнижн = 0. Проверьте снижение усиления на Fнижн.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="178"/>
+        <source>При расчёте требуемого сечения сердечника. Проверьте Fнижн.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="180"/>
+        <source>При расчёте требуемого сечения сердечника: Fнижн = 0. Проверьте Fнижн.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="185"/>
+        <source>При проверке сердечника. Проверьте сечение сердечника.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="187"/>
+        <source>При проверке сердечника: сечение = 0. Проверьте сечение сердечника (десятичный разделитель — точка).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="191"/>
+        <source>При проверке сердечника: Fнижн = 0. Проверьте Fнижн.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="193"/>
+        <source>При проверке сердечника. Проверьте площадь окна, среднюю длину витка и Кзап.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="196"/>
+        <source>При проверке сердечника: площадь окна = 0. Проверьте площадь окна (десятичный разделитель — точка).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="200"/>
+        <source>При проверке сердечника: Кзап = 0. Проверьте Кзап (десятичный разделитель — точка).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="204"/>
+        <source>При проверке сердечника: К.П.Д. = 1. Проверьте К.П.Д.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="206"/>
+        <source>При расчёте индукции в сердечнике. Проверьте данные сердечника и число витков.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="209"/>
+        <source>При расчёте индукции: сечение = 0. Проверьте сечение сердечника (десятичный разделитель — точка).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="214"/>
+        <source>При расчёте индукции: число витков = 0. Проверьте число витков первичной обмотки.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="218"/>
+        <source>При расчёте E1. Проверьте сопротивление нагрузки 1 и К.П.Д.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="220"/>
+        <source>При расчёте E1: сопротивление нагрузки 1 = 0. Проверьте сопротивление нагрузки 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="224"/>
+        <source>При расчёте E1: Ntrans1 = 0. Проверьте сопротивление нагрузки 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="227"/>
+        <source>При расчёте числа витков первичной обмотки. Проверьте Bm, сечение сердечника и число витков.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="231"/>
+        <source>При расчёте числа витков: Bm = 0. Проверьте Bm (десятичный разделитель — точка).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="235"/>
+        <source>При расчёте числа витков половины первичной обмотки. Проверьте Bm и сечение сердечника.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="240"/>
+        <location filename="../screens/fault_message.cpp" line="244"/>
+        <location filename="../screens/fault_message.cpp" line="248"/>
+        <source>При расчёте витков вторичной обмотки. Проверьте число витков первичной обмотки.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="252"/>
+        <source>При расчёте диаметра провода первичной обмотки. Проверьте среднюю длину витка и число витков.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="256"/>
+        <source>При расчёте диаметра провода: r1 = 0. Проверьте К.П.Д.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="258"/>
+        <location filename="../screens/fault_message.cpp" line="266"/>
+        <source>При расчёте диаметра провода вторичной обмотки. Проверьте среднюю длину витка и число витков.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="262"/>
+        <source>При расчёте диаметра провода: r2 = 0. Проверьте К.П.Д. и сопротивление нагрузки 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="270"/>
+        <source>При расчёте диаметра провода: r2 = 0. Проверьте К.П.Д. и сопротивление нагрузки 2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="276"/>
+        <source>При округлении результата: значение слишком велико. Проверьте введённые значения.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="280"/>
+        <source>При округлении диаметра провода: значение слишком велико. Проверьте среднюю длину витка и число витков.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="286"/>
+        <source>Количество ламп в плече должно быть от −32768 до 32767. Проверьте количество ламп в плече.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="320"/>
+        <source>Не заполнены: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="330"/>
         <source>Деление на ноль</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/fault_message.cpp" line="15"/>
+        <location filename="../screens/fault_message.cpp" line="332"/>
         <source>Переполнение</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/fault_message.cpp" line="19"/>
+        <location filename="../screens/fault_message.cpp" line="336"/>
         <source>Недопустимая операция</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/fault_message.cpp" line="24"/>
+        <location filename="../screens/fault_message.cpp" line="351"/>
+        <source>При расчёте %1. Проверьте введённые значения.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/fault_message.cpp" line="363"/>
         <source>Ошибка вычисления</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>otcalc::FieldHelp</name>
+    <message>
+        <location filename="../screens/field_help.cpp" line="17"/>
+        <source>Iam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="18"/>
+        <source>пиковый анодный ток одной лампы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="19"/>
+        <location filename="../screens/field_help.cpp" line="26"/>
+        <location filename="../screens/field_help.cpp" line="32"/>
+        <location filename="../screens/field_help.cpp" line="39"/>
+        <location filename="../screens/field_help.cpp" line="45"/>
+        <location filename="../screens/field_help.cpp" line="51"/>
+        <location filename="../screens/field_help.cpp" line="57"/>
+        <source>мА</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="20"/>
+        <source>peak anode current of one valve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="21"/>
+        <location filename="../screens/field_help.cpp" line="28"/>
+        <location filename="../screens/field_help.cpp" line="34"/>
+        <location filename="../screens/field_help.cpp" line="41"/>
+        <location filename="../screens/field_help.cpp" line="47"/>
+        <location filename="../screens/field_help.cpp" line="53"/>
+        <location filename="../screens/field_help.cpp" line="59"/>
+        <source>mA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="22"/>
+        <source>Точка A, где нагрузочная прямая пересекает верхнюю характеристику: её ток.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="24"/>
+        <source>Iao</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="25"/>
+        <source>анодный ток покоя одной лампы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="27"/>
+        <source>quiescent anode current of one valve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="29"/>
+        <source>Ток покоя при выбранном смещении (короткая стрелка Iao).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="30"/>
+        <source>I&apos;a</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="31"/>
+        <source>анодный ток при половине напряжения возбуждения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="33"/>
+        <source>anode current at half the grid drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="35"/>
+        <source>Точка, где нагрузочная прямая пересекает характеристику половины смещения: её ток.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="37"/>
+        <source>I1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="38"/>
+        <source>анодный ток первой точки для внутреннего сопротивления</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="40"/>
+        <source>anode current of the first point for the internal resistance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="42"/>
+        <source>Первая точка на характеристике половины смещения: её ток.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="43"/>
+        <source>I2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="44"/>
+        <source>анодный ток второй точки для внутреннего сопротивления</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="46"/>
+        <source>anode current of the second point for the internal resistance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="48"/>
+        <source>Вторая точка на характеристике половины смещения: её ток.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="49"/>
+        <source>Iэ2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="50"/>
+        <source>ток экранной сетки, входит в среднее с весом 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="52"/>
+        <source>screen-grid current, weight 1 in the mean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="54"/>
+        <location filename="../screens/field_help.cpp" line="60"/>
+        <source>По характеристикам тока экранной сетки.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="55"/>
+        <source>Iэ1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="56"/>
+        <source>ток экранной сетки, входит в среднее с весом 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="58"/>
+        <source>screen-grid current, weight 2 in the mean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="61"/>
+        <source>Uao</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="62"/>
+        <source>напряжение на аноде в точке покоя</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="63"/>
+        <location filename="../screens/field_help.cpp" line="70"/>
+        <location filename="../screens/field_help.cpp" line="76"/>
+        <location filename="../screens/field_help.cpp" line="83"/>
+        <location filename="../screens/field_help.cpp" line="90"/>
+        <location filename="../screens/field_help.cpp" line="265"/>
+        <source>В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="64"/>
+        <source>quiescent anode voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="65"/>
+        <location filename="../screens/field_help.cpp" line="72"/>
+        <location filename="../screens/field_help.cpp" line="78"/>
+        <location filename="../screens/field_help.cpp" line="85"/>
+        <location filename="../screens/field_help.cpp" line="92"/>
+        <location filename="../screens/field_help.cpp" line="267"/>
+        <source>V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="66"/>
+        <source>Точка B, где нагрузочная прямая пересекает ось напряжений.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="67"/>
+        <source>Uaмин</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="68"/>
+        <source>наименьшее (остаточное) напряжение на аноде на пике возбуждения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="71"/>
+        <source>minimum (residual) anode voltage at the peak of the drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="73"/>
+        <source>Точка A: её напряжение.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="74"/>
+        <source>U1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="75"/>
+        <source>анодное напряжение первой точки для внутреннего сопротивления</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="77"/>
+        <source>anode voltage of the first point for the internal resistance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="79"/>
+        <source>Первая точка на характеристике половины смещения: её напряжение.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="81"/>
+        <source>U2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="82"/>
+        <source>анодное напряжение второй точки для внутреннего сопротивления</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="84"/>
+        <source>anode voltage of the second point for the internal resistance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="86"/>
+        <source>Вторая точка на характеристике половины смещения: её напряжение.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="88"/>
+        <source>Uэ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="89"/>
+        <source>напряжение на экранной сетке</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="91"/>
+        <source>screen-grid voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="93"/>
+        <source>Из легенды характеристик.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="94"/>
+        <source>Nл</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="95"/>
+        <source>количество ламп, включённых параллельно в одном плече</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="96"/>
+        <source>шт.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="97"/>
+        <source>valves in parallel per arm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="98"/>
+        <source>pcs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="99"/>
+        <source>Целое число; дробное округляется до ближайшего чётного.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="100"/>
+        <source>Paдоп</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="101"/>
+        <source>допустимая мощность рассеяния на аноде одной лампы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="102"/>
+        <location filename="../screens/field_help.cpp" line="134"/>
+        <location filename="../screens/field_help.cpp" line="152"/>
+        <location filename="../screens/field_help.cpp" line="160"/>
+        <location filename="../screens/field_help.cpp" line="176"/>
+        <source>Вт</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="103"/>
+        <source>allowed anode dissipation of one valve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="104"/>
+        <location filename="../screens/field_help.cpp" line="136"/>
+        <location filename="../screens/field_help.cpp" line="154"/>
+        <location filename="../screens/field_help.cpp" line="161"/>
+        <location filename="../screens/field_help.cpp" line="178"/>
+        <source>W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="105"/>
+        <source>Из справочных данных лампы.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="106"/>
+        <source>Fнижн</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="107"/>
+        <source>нижняя граничная частота</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="108"/>
+        <source>Гц</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="109"/>
+        <source>lowest frequency to be passed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="110"/>
+        <source>Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="111"/>
+        <location filename="../screens/field_help.cpp" line="117"/>
+        <source>Задаётся разработчиком.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="112"/>
+        <source>Мн</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="113"/>
+        <source>допустимое снижение усиления на нижней частоте</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="114"/>
+        <source>дБ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="115"/>
+        <source>allowed drop of gain at the lowest frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="116"/>
+        <source>dB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="118"/>
+        <source>Rн1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="119"/>
+        <source>сопротивление нагрузки на отводе вторичной обмотки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="120"/>
+        <location filename="../screens/field_help.cpp" line="126"/>
+        <location filename="../screens/field_help.cpp" line="140"/>
+        <location filename="../screens/field_help.cpp" line="146"/>
+        <location filename="../screens/field_help.cpp" line="189"/>
+        <location filename="../screens/field_help.cpp" line="195"/>
+        <location filename="../screens/field_help.cpp" line="201"/>
+        <location filename="../screens/field_help.cpp" line="208"/>
+        <source>Ом</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="121"/>
+        <source>load resistance of the first secondary tap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="122"/>
+        <location filename="../screens/field_help.cpp" line="128"/>
+        <location filename="../screens/field_help.cpp" line="142"/>
+        <location filename="../screens/field_help.cpp" line="148"/>
+        <location filename="../screens/field_help.cpp" line="191"/>
+        <location filename="../screens/field_help.cpp" line="197"/>
+        <location filename="../screens/field_help.cpp" line="203"/>
+        <location filename="../screens/field_help.cpp" line="210"/>
+        <source>ohm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="123"/>
+        <location filename="../screens/field_help.cpp" line="129"/>
+        <source>Сопротивление громкоговорителя.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="124"/>
+        <source>Rн2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="125"/>
+        <source>сопротивление нагрузки на всей вторичной обмотке</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="127"/>
+        <source>load resistance of the whole secondary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="132"/>
+        <source>Pa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="133"/>
+        <source>мощность рассеяния на аноде одной лампы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="135"/>
+        <source>anode dissipation of one valve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="137"/>
+        <source>Рассчитывается по Iam, Uao и Uaмин; сравнивается с Paдоп.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="138"/>
+        <source>Ra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="139"/>
+        <source>сопротивление анодной нагрузки плеча</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="141"/>
+        <source>anode load of one arm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="143"/>
+        <source>(Uao − Uaмин) ÷ Iam, на плечо.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="144"/>
+        <source>Ri</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="145"/>
+        <source>внутреннее сопротивление плеча</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="147"/>
+        <source>internal resistance of one arm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="149"/>
+        <source>(U2 − U1) ÷ (I2 − I1), делённое на число ламп в плече.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="150"/>
+        <source>Pэср</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="151"/>
+        <source>средняя мощность рассеяния на экранной сетке</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="153"/>
+        <source>mean screen-grid dissipation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="155"/>
+        <source>Uэ × (2 × Iэ1 + Iэ2) ÷ 6.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="158"/>
+        <source>Pвых</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="159"/>
+        <source>выходная мощность</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="160"/>
+        <source>output power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="162"/>
+        <source>К.П.Д. × колебательная мощность.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="163"/>
+        <source>К.П.Д.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="164"/>
+        <source>коэффициент полезного действия выходного трансформатора</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="165"/>
+        <source>efficiency of the output transformer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="166"/>
+        <location filename="../screens/field_help.cpp" line="229"/>
+        <source>Из таблицы по мощности; можно исправить и нажать «Пересчитать». Десятичный разделитель — точка.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="169"/>
+        <source>Кн</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="170"/>
+        <source>коэффициент нелинейных искажений</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="171"/>
+        <location filename="../screens/field_help.cpp" line="173"/>
+        <source>%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="172"/>
+        <source>harmonic distortion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="173"/>
+        <source>По Iam и I&apos;a.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="174"/>
+        <source>Pпотр</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="175"/>
+        <source>мощность, потребляемая каскадом от анодного источника</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="177"/>
+        <source>anode supply power of the whole stage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="178"/>
+        <source>По Uao и Iam.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="179"/>
+        <source>Ntrans1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="180"/>
+        <source>коэффициент трансформации для нагрузки Rн1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="181"/>
+        <source>transformation ratio for the load Rn1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="182"/>
+        <source>√(Rн1 ÷ (К.П.Д. × Raa)).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="183"/>
+        <source>Ntrans2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="184"/>
+        <source>коэффициент трансформации для нагрузки Rн2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="185"/>
+        <source>transformation ratio for the load Rn2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="186"/>
+        <source>√(Rн2 ÷ (К.П.Д. × Raa)).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="187"/>
+        <source>r1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="188"/>
+        <source>сопротивление всей первичной обмотки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="190"/>
+        <source>resistance of the whole primary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="192"/>
+        <source>По К.П.Д. и Ra.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="193"/>
+        <location filename="../screens/field_help.cpp" line="199"/>
+        <source>r2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="194"/>
+        <source>сопротивление вторичной обмотки до отвода Rн1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="196"/>
+        <source>resistance of the secondary up to the Rn1 tap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="198"/>
+        <source>По К.П.Д. и Rн1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="200"/>
+        <source>сопротивление всей вторичной обмотки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="202"/>
+        <source>resistance of the whole secondary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="204"/>
+        <source>По К.П.Д. и Rн2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="205"/>
+        <source>Rэг</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="206"/>
+        <source>сопротивление эквивалентного генератора со стороны первичной обмотки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="209"/>
+        <source>resistance of the equivalent generator seen by the primary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="211"/>
+        <source>По Ri, Ra и сопротивлению половины первичной обмотки.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="212"/>
+        <source>L1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="213"/>
+        <source>требуемая индуктивность первичной обмотки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="214"/>
+        <source>Гн</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="215"/>
+        <source>required inductance of the primary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="216"/>
+        <source>H</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="217"/>
+        <source>По Rэг, Fнижн и допустимому снижению усиления.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="218"/>
+        <source>Sтреб</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="219"/>
+        <source>требуемое сечение сердечника</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="220"/>
+        <location filename="../screens/field_help.cpp" line="236"/>
+        <location filename="../screens/field_help.cpp" line="244"/>
+        <source>см²</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="221"/>
+        <source>required core cross-section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="222"/>
+        <location filename="../screens/field_help.cpp" line="238"/>
+        <location filename="../screens/field_help.cpp" line="246"/>
+        <source>cm²</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="223"/>
+        <source>По Pвых и Fнижн.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="224"/>
+        <source>Bm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="225"/>
+        <source>допустимая индукция в сердечнике</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="226"/>
+        <location filename="../screens/field_help.cpp" line="271"/>
+        <source>Гс</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="227"/>
+        <source>allowed induction in the core</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="228"/>
+        <location filename="../screens/field_help.cpp" line="273"/>
+        <source>Gs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="234"/>
+        <source>S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="235"/>
+        <source>сечение выбранного сердечника с учётом заполнения сталью</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="237"/>
+        <source>cross-section of the chosen core, steel fill included</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="239"/>
+        <source>Из таблицы сердечников: «Активная площадь сечения». Десятичный разделитель — точка.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="242"/>
+        <source>Sок</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="243"/>
+        <source>площадь окна выбранного сердечника</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="245"/>
+        <source>window area of the chosen core</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="247"/>
+        <source>Из таблицы сердечников: «Площадь окна». Десятичный разделитель — точка.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="249"/>
+        <source>Lв</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="250"/>
+        <source>средняя длина одного витка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="251"/>
+        <source>см</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="252"/>
+        <source>mean length of one turn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="253"/>
+        <source>cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="254"/>
+        <source>Из таблицы сердечников: «Средняя длина витка обмоток». Десятичный разделитель — точка.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="257"/>
+        <source>Кзап</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="258"/>
+        <source>коэффициент заполнения окна медью</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="259"/>
+        <source>fill factor of the window with copper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="260"/>
+        <source>Обычно 0.25–0.35.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="263"/>
+        <source>E1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="264"/>
+        <source>ЭДС всей первичной обмотки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="266"/>
+        <source>EMF of the whole primary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="268"/>
+        <source>По Rн1, Pвых, Ntrans1 и r2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="269"/>
+        <source>Bсерд</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="270"/>
+        <source>индукция в выбранном сердечнике</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="272"/>
+        <source>induction in the chosen core</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="274"/>
+        <source>По данным сердечника и числу витков; не должна превышать Bm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="275"/>
+        <source>W1/2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="276"/>
+        <source>число витков каждой половины первичной обмотки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="277"/>
+        <location filename="../screens/field_help.cpp" line="284"/>
+        <location filename="../screens/field_help.cpp" line="290"/>
+        <source>витков</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="278"/>
+        <source>turns of each half of the primary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="279"/>
+        <location filename="../screens/field_help.cpp" line="286"/>
+        <location filename="../screens/field_help.cpp" line="292"/>
+        <source>turns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="280"/>
+        <source>Рассчитывается кнопкой «Дальше»; можно исправить и нажать нижнюю «Пересчитать».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="282"/>
+        <source>W2a</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="283"/>
+        <source>число витков вторичной обмотки до отвода Rн1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="285"/>
+        <source>turns of the secondary up to the Rn1 tap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="287"/>
+        <source>Ntrans1 × число витков первичной обмотки.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="288"/>
+        <source>W2b</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="289"/>
+        <source>число витков второй части вторичной обмотки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="291"/>
+        <source>turns of the second part of the secondary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="293"/>
+        <source>Ntrans2 × число витков первичной обмотки − W2a.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="294"/>
+        <source>D1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="295"/>
+        <source>диаметр провода первичной обмотки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="296"/>
+        <location filename="../screens/field_help.cpp" line="302"/>
+        <location filename="../screens/field_help.cpp" line="308"/>
+        <source>мм</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="297"/>
+        <source>wire diameter of the primary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="298"/>
+        <location filename="../screens/field_help.cpp" line="304"/>
+        <location filename="../screens/field_help.cpp" line="310"/>
+        <source>mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="299"/>
+        <source>По r1, числу витков и Lв.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="300"/>
+        <source>D2a</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="301"/>
+        <source>диаметр провода вторичной обмотки до отвода</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="303"/>
+        <source>wire diameter of the secondary up to the tap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="305"/>
+        <location filename="../screens/field_help.cpp" line="311"/>
+        <source>По r2, числу витков и Lв.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="306"/>
+        <source>D2b</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="307"/>
+        <source>диаметр провода второй части вторичной обмотки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="309"/>
+        <source>wire diameter of the second part of the secondary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="504"/>
+        <source>%1 — %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/field_help.cpp" line="506"/>
+        <source>%1 — %2, %3 (%4, %5)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>otcalc::GridCharacteristicPicture</name>
     <message>
-        <location filename="../screens/pictures/grid_characteristic_picture.cpp" line="76"/>
+        <location filename="../screens/pictures/grid_characteristic_picture.cpp" line="77"/>
         <source>, мА</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/pictures/grid_characteristic_picture.cpp" line="78"/>
+        <location filename="../screens/pictures/grid_characteristic_picture.cpp" line="80"/>
         <source>, В</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/pictures/grid_characteristic_picture.cpp" line="119"/>
+        <location filename="../screens/pictures/grid_characteristic_picture.cpp" line="122"/>
         <source>6П1П</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/pictures/grid_characteristic_picture.cpp" line="123"/>
+        <location filename="../screens/pictures/grid_characteristic_picture.cpp" line="126"/>
         <source>э</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/pictures/grid_characteristic_picture.cpp" line="123"/>
+        <location filename="../screens/pictures/grid_characteristic_picture.cpp" line="127"/>
         <source>&#x2009;= 170 В</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>otcalc::HelpWindow</name>
+    <message>
+        <location filename="../screens/help_window.cpp" line="13"/>
+        <source>Обозначения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/help_window.cpp" line="18"/>
+        <source>Обозначение</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/help_window.cpp" line="18"/>
+        <source>Значение</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/help_window.cpp" line="18"/>
+        <source>Единица</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/help_window.cpp" line="18"/>
+        <source>По-английски</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/help_window.cpp" line="18"/>
+        <source>Где взять</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/help_window.cpp" line="41"/>
+        <source>В полях ввода дробная часть числа отделяется точкой: 0.85, а не 0,85. Запятая заканчивает число: «0,85» читается как 0. Пустое поле читается как 0.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>otcalc::InputScreen</name>
     <message>
-        <location filename="../screens/input_screen.cpp" line="26"/>
+        <location filename="../screens/input_screen.cpp" line="27"/>
         <source>Iam (mA)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/input_screen.cpp" line="26"/>
+        <location filename="../screens/input_screen.cpp" line="28"/>
         <source>Iao(mA)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/input_screen.cpp" line="27"/>
+        <location filename="../screens/input_screen.cpp" line="29"/>
         <source>I&apos;a (mA)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/input_screen.cpp" line="27"/>
+        <location filename="../screens/input_screen.cpp" line="30"/>
         <source>I1 (mA)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/input_screen.cpp" line="28"/>
+        <location filename="../screens/input_screen.cpp" line="31"/>
         <source>I2 (mA)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/input_screen.cpp" line="28"/>
+        <location filename="../screens/input_screen.cpp" line="32"/>
         <source>Iэ2 (mA)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/input_screen.cpp" line="29"/>
+        <location filename="../screens/input_screen.cpp" line="33"/>
         <source>Iэ1(mA)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/input_screen.cpp" line="29"/>
+        <location filename="../screens/input_screen.cpp" line="34"/>
         <source>Uao</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/input_screen.cpp" line="30"/>
+        <location filename="../screens/input_screen.cpp" line="35"/>
         <source>Uaмин</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/input_screen.cpp" line="30"/>
+        <location filename="../screens/input_screen.cpp" line="36"/>
         <source>U1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/input_screen.cpp" line="31"/>
+        <location filename="../screens/input_screen.cpp" line="37"/>
         <source>U2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/input_screen.cpp" line="31"/>
+        <location filename="../screens/input_screen.cpp" line="38"/>
         <source>Uэ</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/input_screen.cpp" line="98"/>
+        <location filename="../screens/input_screen.cpp" line="105"/>
         <source>Ввод данных</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/input_screen.cpp" line="130"/>
+        <location filename="../screens/input_screen.cpp" line="136"/>
         <source>Количество ламп в плече</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/input_screen.cpp" line="132"/>
+        <location filename="../screens/input_screen.cpp" line="138"/>
         <source>Paдоп одной лампы (Вт)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/input_screen.cpp" line="134"/>
+        <location filename="../screens/input_screen.cpp" line="140"/>
         <source>Сопротивление нагрузок (Ом)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/input_screen.cpp" line="137"/>
+        <location filename="../screens/input_screen.cpp" line="142"/>
         <source>Fнижн (Гц)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/input_screen.cpp" line="139"/>
+        <location filename="../screens/input_screen.cpp" line="144"/>
         <source>Снижение усиления на Fнижн (дБ)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/input_screen.cpp" line="141"/>
+        <location filename="../screens/input_screen.cpp" line="146"/>
         <source>1 =</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/input_screen.cpp" line="143"/>
+        <location filename="../screens/input_screen.cpp" line="148"/>
         <source>2 =</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/input_screen.cpp" line="146"/>
+        <location filename="../screens/input_screen.cpp" line="151"/>
         <source>Рассчитать</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>otcalc::ReadingMark</name>
+    <message>
+        <location filename="../screens/reading_mark.cpp" line="120"/>
+        <source>Прочитано: %1. Десятичный разделитель — точка</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>otcalc::ReportSaving</name>
     <message>
-        <location filename="../screens/report_saving.cpp" line="28"/>
+        <location filename="../screens/report_saving.cpp" line="27"/>
         <source>Сохранение отчёта</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/report_saving.cpp" line="29"/>
+        <location filename="../screens/report_saving.cpp" line="28"/>
         <source>Не удалось сохранить отчёт в файл
 %1
 %2</source>
@@ -409,9 +2102,43 @@
     </message>
 </context>
 <context>
+    <name>otcalc::ResponsePlot</name>
+    <message>
+        <location filename="../screens/pictures/response_plot.cpp" line="117"/>
+        <location filename="../screens/pictures/response_plot.cpp" line="200"/>
+        <source>Спад усиления на низких частотах, дБ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/pictures/response_plot.cpp" line="122"/>
+        <source>Нет данных: нужны Rэг, L1 и Fn рассчитанного трансформатора</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/pictures/response_plot.cpp" line="156"/>
+        <source>f, Гц</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/pictures/response_plot.cpp" line="177"/>
+        <source>Fn = %1 Гц, −%2 дБ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/pictures/response_plot.cpp" line="202"/>
+        <source>не удалось начать рисунок SVG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/pictures/response_plot.cpp" line="212"/>
+        <source>не удалось записать рисунок PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>otcalc::SaveReportDialog</name>
     <message>
-        <location filename="../screens/save_report_dialog.cpp" line="43"/>
+        <location filename="../screens/save_report_dialog.cpp" line="44"/>
         <source>Сохранить как</source>
         <translation type="unfinished"></translation>
     </message>
@@ -424,9 +2151,17 @@
     </message>
 </context>
 <context>
+    <name>otcalc::ScreenFlow</name>
+    <message>
+        <location filename="../screens/screen_flow_designs.cpp" line="145"/>
+        <source>Поле %1 не содержит числа.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>otcalc::StartScreen</name>
     <message>
-        <location filename="../screens/start_screen.cpp" line="33"/>
+        <location filename="../screens/start_screen.cpp" line="29"/>
         <source>Расчёт двухтактного усилителя НЧ на экранированных лампах в классе B — версия 1.0</source>
         <translation type="unfinished"></translation>
     </message>
@@ -439,7 +2174,7 @@
 <context>
     <name>otcalc::TransformerScreen</name>
     <message>
-        <location filename="../screens/transformer_screen.cpp" line="154"/>
+        <location filename="../screens/transformer_screen.cpp" line="153"/>
         <source>Расчёт трансформатора</source>
         <translation type="unfinished"></translation>
     </message>
@@ -454,167 +2189,693 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/transformer_screen.cpp" line="181"/>
+        <location filename="../screens/transformer_screen.cpp" line="182"/>
         <source>Ra (Om)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/transformer_screen.cpp" line="182"/>
+        <location filename="../screens/transformer_screen.cpp" line="183"/>
         <source>Rэг (Ом)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/transformer_screen.cpp" line="185"/>
+        <location filename="../screens/transformer_screen.cpp" line="188"/>
         <source>Pрассеяния (Вт)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/transformer_screen.cpp" line="186"/>
+        <location filename="../screens/transformer_screen.cpp" line="189"/>
         <source>К н. искажений %</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/transformer_screen.cpp" line="187"/>
+        <location filename="../screens/transformer_screen.cpp" line="190"/>
         <source>L1 (Гн)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/transformer_screen.cpp" line="188"/>
+        <location filename="../screens/transformer_screen.cpp" line="191"/>
         <source>Bm (Гс)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/transformer_screen.cpp" line="191"/>
+        <location filename="../screens/transformer_screen.cpp" line="195"/>
         <source>Р потр (Вт)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/transformer_screen.cpp" line="192"/>
+        <location filename="../screens/transformer_screen.cpp" line="196"/>
         <source>Требуемое сечение сердечника (см2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/transformer_screen.cpp" line="193"/>
+        <location filename="../screens/transformer_screen.cpp" line="198"/>
         <source>Ri (Ом)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/transformer_screen.cpp" line="199"/>
+        <location filename="../screens/transformer_screen.cpp" line="205"/>
         <source>Pэср(Вт)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/transformer_screen.cpp" line="200"/>
+        <location filename="../screens/transformer_screen.cpp" line="206"/>
         <source>Ntrans1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/transformer_screen.cpp" line="201"/>
+        <location filename="../screens/transformer_screen.cpp" line="207"/>
         <source>Ntrans2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/transformer_screen.cpp" line="202"/>
+        <location filename="../screens/transformer_screen.cpp" line="208"/>
         <source>r1 (Ом)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/transformer_screen.cpp" line="203"/>
+        <location filename="../screens/transformer_screen.cpp" line="209"/>
         <source>r2 (Ом)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/transformer_screen.cpp" line="207"/>
-        <location filename="../screens/transformer_screen.cpp" line="282"/>
+        <location filename="../screens/transformer_screen.cpp" line="213"/>
+        <location filename="../screens/transformer_screen.cpp" line="291"/>
         <source>Пересчитать</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/transformer_screen.cpp" line="228"/>
+        <location filename="../screens/transformer_screen.cpp" line="235"/>
         <source>Сечение сердечника (см2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/transformer_screen.cpp" line="229"/>
+        <location filename="../screens/transformer_screen.cpp" line="236"/>
         <source>Площадь окна (см2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/transformer_screen.cpp" line="230"/>
+        <location filename="../screens/transformer_screen.cpp" line="237"/>
         <source>Кзап</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/transformer_screen.cpp" line="232"/>
+        <location filename="../screens/transformer_screen.cpp" line="240"/>
         <source>Средняя длина витка (см) </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/transformer_screen.cpp" line="234"/>
+        <location filename="../screens/transformer_screen.cpp" line="242"/>
         <source>Показать таблицу</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/transformer_screen.cpp" line="236"/>
+        <location filename="../screens/transformer_screen.cpp" line="244"/>
         <source>Дальше</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/transformer_screen.cpp" line="244"/>
+        <location filename="../screens/transformer_screen.cpp" line="252"/>
         <source>E1 (V)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/transformer_screen.cpp" line="245"/>
+        <location filename="../screens/transformer_screen.cpp" line="253"/>
         <source>Индукция в выбранном сердечнике  (Гс)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/transformer_screen.cpp" line="248"/>
+        <location filename="../screens/transformer_screen.cpp" line="257"/>
         <source>первичная обмотка 2 части по</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/transformer_screen.cpp" line="249"/>
+        <location filename="../screens/transformer_screen.cpp" line="258"/>
         <source>вторичная обмотка</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/transformer_screen.cpp" line="255"/>
-        <location filename="../screens/transformer_screen.cpp" line="272"/>
+        <location filename="../screens/transformer_screen.cpp" line="264"/>
+        <location filename="../screens/transformer_screen.cpp" line="281"/>
         <source>витков</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/transformer_screen.cpp" line="256"/>
-        <location filename="../screens/transformer_screen.cpp" line="273"/>
-        <location filename="../screens/transformer_screen.cpp" line="277"/>
+        <location filename="../screens/transformer_screen.cpp" line="265"/>
+        <location filename="../screens/transformer_screen.cpp" line="282"/>
+        <location filename="../screens/transformer_screen.cpp" line="286"/>
         <source>мм</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/transformer_screen.cpp" line="261"/>
+        <location filename="../screens/transformer_screen.cpp" line="270"/>
         <source>+ витков</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/transformer_screen.cpp" line="276"/>
+        <location filename="../screens/transformer_screen.cpp" line="285"/>
         <source>витков </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/transformer_screen.cpp" line="284"/>
+        <location filename="../screens/transformer_screen.cpp" line="293"/>
         <source>Сохранить</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/transformer_screen.cpp" line="286"/>
+        <location filename="../screens/transformer_screen.cpp" line="295"/>
         <source>Выход</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../screens/transformer_screen.cpp" line="324"/>
+        <location filename="../screens/transformer_screen.cpp" line="350"/>
         <source>Выберите сердечник и введите :</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>otcalc::WindingWindow</name>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="57"/>
+        <source>Намотка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="70"/>
+        <source>Провод и витки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="71"/>
+        <location filename="../screens/winding_window.cpp" line="646"/>
+        <source>Укладка в окно</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="72"/>
+        <source>Частотная характеристика</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="79"/>
+        <source>Сохранить отчёт намотки…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="81"/>
+        <source>Скрыть</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="102"/>
+        <source>класс 1 (тонкая эмаль)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="103"/>
+        <source>класс 2 (утолщённая эмаль)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="104"/>
+        <source>Эмалевая изоляция по IEC 60317-0-1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="110"/>
+        <location filename="../screens/winding_window.cpp" line="231"/>
+        <source>Обмотка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="111"/>
+        <location filename="../screens/winding_window.cpp" line="231"/>
+        <source>Витков</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="112"/>
+        <source>Расчётный
+⌀, мм</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="113"/>
+        <source>Ближайший
+стандартный, мм</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="114"/>
+        <source>⌀ с изоляцией
+не более, мм</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="115"/>
+        <source>AWG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="116"/>
+        <source>Выбранный
+провод, мм</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="117"/>
+        <source>R при 20 °C
+цепи, Ом</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="118"/>
+        <source>R цепи
+в расчёте, Ом</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="119"/>
+        <source>Ток, А</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="120"/>
+        <source>Плотность
+тока, А/мм²</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="139"/>
+        <source>ближайший</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="158"/>
+        <location filename="../screens/winding_window.cpp" line="631"/>
+        <source>Целые витки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="160"/>
+        <source>Половина первичной W1/2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="160"/>
+        <source>Первичная W1 = 2 × W1/2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="161"/>
+        <location filename="../screens/winding_window.cpp" line="316"/>
+        <source>Вторичная, часть 1 W2a</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="161"/>
+        <location filename="../screens/winding_window.cpp" line="318"/>
+        <source>Вторичная, часть 2 W2b</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="162"/>
+        <source>Вторичная W2 = W2a + W2b</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="164"/>
+        <source>в расчёте</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="165"/>
+        <source>наматывать</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="175"/>
+        <source>Ошибка Ntrans1 = W2a/W1, %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="177"/>
+        <source>Ошибка Ntrans2 = W2/W1, %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="180"/>
+        <source>Витки округлены до ближайшего целого (половина — вверх), не меньше одного; ошибка — отклонение намотанного отношения от расчётного.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="208"/>
+        <source>Сердечник:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="210"/>
+        <source>Окно b (ширина), мм</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="212"/>
+        <source>Окно h (высота), мм</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="214"/>
+        <source>Щёчка каркаса, мм (каждая)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="216"/>
+        <source>Гильза каркаса, мм</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="218"/>
+        <source>Межслойная изоляция, мм</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="220"/>
+        <source>Межобмоточная изоляция, мм</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="222"/>
+        <source>Коэффициент разбухания намотки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="231"/>
+        <source>⌀ с изоляцией, мм</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="232"/>
+        <source>Витков в слое</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="232"/>
+        <source>Слоёв</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="232"/>
+        <source>Толщина, мм</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="248"/>
+        <source>Вся катушка с изоляцией, мм</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="250"/>
+        <source>Заполнение ширины окна (b − гильза), %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="289"/>
+        <source>Сохранить график…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="314"/>
+        <source>Первичная W1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="324"/>
+        <source>Токи при полной мощности, синус (действующие значения): половина первичной обмотки в классе B проводит полуволны своего плеча, I1 = √(2·Pвых / (η·Raa)); вторичная часть 1 — ток нагрузки, которая через неё идёт, √(Pвых / min(Rн1, Rн2)); часть 2 — ток нагрузки 2, √(Pвых / Rн2). Ток покоя не учтён. Сопротивление меди при 20 °C: R = ρ·витки·Lw / (π·d²/4), ρ = 1/58 Ом·мм²/м (IEC 60028); цепь нагрузки 1 — W2a, цепь нагрузки 2 — W2a и W2b последовательно. Провод: IEC 60317-0-1, ряд R 20; AWG по ASTM B258.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="336"/>
+        <source>Допущения: слой занимает высоту окна h без двух щёчек, витков в слое — целое число диаметров провода с изоляцией; толщина обмотки = слои × ⌀ × коэффициент разбухания + межслойная изоляция между слоями; после каждой обмотки — межобмоточная изоляция (и наружная обмотка); всё вместе должно войти в ширину окна b без гильзы. Витки — целые; первичная — обе половины подряд. По умолчанию: щёчка %1 мм, гильза %2 мм, межслойная %3 мм, межобмоточная %4 мм, коэффициент %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="351"/>
+        <source>окно не подходит: b должно быть больше гильзы, h — больше двух щёчек</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="353"/>
+        <source>допущения каркаса заданы неверно: толщины не могут быть отрицательными, коэффициент должен быть больше нуля</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="357"/>
+        <source>обмотку «%1» нельзя намотать: нет витков или провода</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="359"/>
+        <source>провод обмотки «%1» толще высоты слоя</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="367"/>
+        <source>нет стандартного провода для одной из обмоток</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="368"/>
+        <source>введите размеры окна b × h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="370"/>
+        <source>помещается</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="370"/>
+        <source>не помещается</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="378"/>
+        <source>запас %1 мм</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="379"/>
+        <source>не хватает %1 мм</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="408"/>
+        <source>%1 из таблицы, окно %2 × %3 мм</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="414"/>
+        <location filename="../screens/winding_window.cpp" line="422"/>
+        <source>не выбран в таблице — введите окно b × h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="432"/>
+        <source>Обмотки ещё не рассчитаны: введите сердечник в окне «Расчёт трансформатора» и нажмите «Дальше».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="455"/>
+        <source>толще 2,5 мм</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="459"/>
+        <source>AWG %1 (%2 мм)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="480"/>
+        <source>нельзя намотать</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="518"/>
+        <source>Частотная характеристика появится после расчёта трансформатора.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="522"/>
+        <source>Спад = 10·lg(1 + (4·Rэг / (2π·f·L1))²) дБ: Rэг = %1 Ом, L1 = %2 Гн; −3 дБ на %3 Гц; на Fn = %4 Гц спад %5 дБ при допустимом %6 дБ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="606"/>
+        <source>Намотка выходного трансформатора</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="609"/>
+        <source>Обмотки не рассчитаны.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="611"/>
+        <source>Провод (IEC 60317-0-1, эмаль: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="614"/>
+        <source>%1: %2 витков, расчётный диаметр %3 мм</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="616"/>
+        <source>  ближайший стандартный %1 мм; AWG %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="620"/>
+        <source>  выбран %1 мм, с изоляцией не более %2 мм</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="624"/>
+        <source>  R цепи при 20 °C %1 Ом (в расчёте %2 Ом); ток %3 А; плотность тока %4 А/мм²</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="634"/>
+        <source>  W1/2 = %1, W1 = %2, W2a = %3, W2b = %4, W2 = %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="640"/>
+        <source>  ошибка Ntrans1 %1 %, ошибка Ntrans2 %2 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="643"/>
+        <source>  нельзя намотать: витки второй части вторичной обмотки не положительны</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="647"/>
+        <source>  сердечник: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="649"/>
+        <source>  окно b × h: %1 × %2 мм</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="652"/>
+        <source>  щёчка %1 мм, гильза %2 мм, межслойная %3 мм, межобмоточная %4 мм, коэффициент %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="660"/>
+        <source>  %1: %2 витков проводом %3 мм, %4 в слое, %5 слоёв, %6 мм</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="667"/>
+        <source>  катушка %1 мм, заполнение %2 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="671"/>
+        <source>  итог: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="672"/>
+        <source>  итог: %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="675"/>
+        <source>Частотная характеристика на низких частотах</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="677"/>
+        <source>  Rэг = %1 Ом, L1 = %2 Гн, −3 дБ на %3 Гц</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="683"/>
+        <source>  %1 Гц: −%2 дБ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="685"/>
+        <source>  допустимо на Fn = %1 Гц: −%2 дБ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="687"/>
+        <source>  нет данных</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="690"/>
+        <source>Допущения и формулы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="692"/>
+        <source>Спад усиления: 10·lg(1 + (4·Rэг / (2π·f·L1))²) дБ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="698"/>
+        <source>Сохранить отчёт намотки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="703"/>
+        <source>Текст (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="710"/>
+        <source>Сохранение отчёта намотки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="711"/>
+        <source>Не удалось сохранить отчёт в файл
+%1
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="716"/>
+        <source>Сохранить график</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="721"/>
+        <source>Рисунок PNG (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="721"/>
+        <source>Рисунок SVG (*.svg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="727"/>
+        <source>Сохранение графика</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/winding_window.cpp" line="728"/>
+        <source>Не удалось сохранить график в файл
+%1
+%2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
