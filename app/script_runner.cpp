@@ -335,6 +335,10 @@ std::optional<QString> ScriptRunner::run(const QString& line)
         if (auto bad = arguments(0, false)) return bad;
         if (auto broken = checkInvariants(flow_, record_, edited_))
             return QStringLiteral("check failed: %1").arg(*broken);
+        if (faultMessages_.count() != flow_.faultsReported())
+            return QStringLiteral("check failed: %1 faults reported, %2 fault messages shown")
+                .arg(flow_.faultsReported())
+                .arg(faultMessages_.count());
         return std::nullopt;
     }
     if (command == QLatin1String("walk")) {
@@ -362,6 +366,12 @@ std::optional<QString> ScriptRunner::walk(unsigned seed, int count)
             edited_.removeAll(nullptr);
             if (auto broken = checkInvariants(flow_, record_, edited_))
                 return QStringLiteral("walk step %1: check failed: %2").arg(step).arg(*broken);
+            if (faultMessages_.count() != flow_.faultsReported())
+                return QStringLiteral(
+                           "walk step %1: check failed: %2 faults reported, %3 fault messages shown")
+                    .arg(step)
+                    .arg(flow_.faultsReported())
+                    .arg(faultMessages_.count());
             ++step;
         }
     }

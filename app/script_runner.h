@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "app/script_walk.h"
+
 class QLineEdit;
 class QTextStream;
 class QWidget;
@@ -44,6 +46,7 @@ private:
     QTextStream& out_;
     // The boxes the script has typed, erased or pasted into.
     QList<QPointer<QLineEdit>> edited_;
+    FaultMessageCounter faultMessages_;
 };
 
 }  // namespace otcalc

@@ -1,6 +1,9 @@
 #include "script_walk.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <algorithm>
 #include <bit>
@@ -102,6 +105,22 @@ QString randomSaveAnswer(std::mt19937& random)
 }
 
 }  // namespace
+
+FaultMessageCounter::FaultMessageCounter()
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool FaultMessageCounter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show) {
+        const auto* box = qobject_cast<QMessageBox*>(watched);
+        if (box &&
+            box->windowTitle() == QCoreApplication::translate("otcalc::FaultMessage", "Ошибка вычисления"))
+            ++count_;
+    }
+    return QObject::eventFilter(watched, event);
+}
 
 std::optional<QString> checkInvariants(const ScreenFlow& flow, const DesignRecord& record,
                                        const QList<QPointer<QLineEdit>>& editedBoxes)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,21 @@ struct DesignRecord;
 // changed equals the reading of the box's text. The reason when it does not.
 std::optional<QString> checkInvariants(const ScreenFlow& flow, const DesignRecord& record,
                                        const QList<QPointer<QLineEdit>>& editedBoxes);
+
+// Counts the arithmetic-fault message windows as they are shown, seen from
+// outside the program's own code (an application-wide event filter), so that
+// a walk can check that every fault gave exactly one message.
+class FaultMessageCounter : public QObject {
+public:
+    FaultMessageCounter();
+    int count() const { return count_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    int count_ = 0;
+};
 
 // A random script command for the windows as they are now: keys of numbers,
 // signs, separators, exponents, letters, Cyrillic and blanks into a visible

@@ -387,7 +387,10 @@ void ScreenFlow::closeEnds(QWidget* window)
 
 void ScreenFlow::report(const Outcome& outcome, QWidget* window)
 {
-    if (outcome) showFaultMessage(window, *outcome, record_);
+    if (outcome) {
+        ++faultsReported_;
+        showFaultMessage(window, *outcome, record_);
+    }
 }
 
 // ---- Event handlers ----

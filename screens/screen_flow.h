@@ -52,6 +52,8 @@ public:
     static QStringList windowNames();
     // The visible window in front of the others, or null.
     QWidget* frontWindow() const;
+    // How many arithmetic faults have been reported to the user so far.
+    int faultsReported() const { return faultsReported_; }
     bool hasEnded() const { return ended_; }
 
     // ---- Design files ----
@@ -177,6 +179,7 @@ private:
     DesignRecord& record_;
     CalcContext context_;
     QString separator_;
+    int faultsReported_ = 0;
     bool ended_ = false;
     // The stage has produced results that the first pass has not yet seen.
     bool freshStageResults_ = false;
