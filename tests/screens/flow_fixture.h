@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QWidget>
 #include <memory>
+#include <utility>
 
 #include "engine/design_record.h"
 #include "modal_watcher.h"
@@ -65,6 +66,21 @@ public:
         auto* b = w->findChild<QPushButton*>(QString::fromLatin1(button));
         QVERIFY2(b, button);
         QTest::mouseClick(b, Qt::LeftButton);
+    }
+
+    // Types the valve data of the tests' whole design into the input screen:
+    // a beam tetrode at 250 V, one valve per arm, Iam 200 mA, 50 Hz with
+    // 3 dB allowed; Pa comes out at 6.3 W against an allowed 12 W, and the
+    // first pass gives ScReq = 17 W / 50 Hz × 15 = 5.1 cm².
+    void typeWholeDesign()
+    {
+        static const std::pair<const char*, const char*> kDesign[] = {
+            {"Text1", "200"}, {"Text2", "20"},   {"Text3", "110"}, {"Text4", "150"},
+            {"Text5", "160"}, {"Text6", "50"},   {"Text7", "250"}, {"Text8", "100"},
+            {"Text9", "200"}, {"Text10", "1"},   {"Text11", "12"}, {"Text13", "50"},
+            {"Text14", "3"},  {"Text16", "250"}, {"Text17", "10"}, {"Text18", "5"},
+        };
+        for (const auto& [name, text] : kDesign) type("Form2", name, QString::fromLatin1(text));
     }
 
     // Replaces a box's text by typing: select all, delete, then one key per

@@ -35,19 +35,10 @@ using namespace otcalc;
 
 namespace {
 
-// The valve data of a whole design (a beam tetrode at 250 V, one valve per
-// arm); Pa comes out at 6.3 W against an allowed 12 W.
-const std::pair<const char*, const char*> kDesign[] = {
-    {"Text1", "200"}, {"Text2", "20"},   {"Text3", "110"}, {"Text4", "150"},
-    {"Text5", "160"}, {"Text6", "50"},   {"Text7", "250"}, {"Text8", "100"},
-    {"Text9", "200"}, {"Text10", "1"},   {"Text11", "12"}, {"Text13", "50"},
-    {"Text14", "3"},  {"Text16", "250"}, {"Text17", "10"}, {"Text18", "5"},
-};
-
 void toFilledInput(FlowFixture& f)
 {
     f.click("Form1", "Press");
-    for (const auto& [name, text] : kDesign) f.type("Form2", name, QString::fromLatin1(text));
+    f.typeWholeDesign();
 }
 
 void toTransformerScreen(FlowFixture& f)
@@ -475,7 +466,7 @@ private slots:
         QCOMPARE(f.window("Form3")->windowHandle()->transientParent(), nullptr);
         f.click("Form3", "Command1");  // "Назад": a new input screen
         QVERIFY(f.visible("Form2"));
-        for (const auto& [name, text] : kDesign) f.type("Form2", name, QString::fromLatin1(text));
+        f.typeWholeDesign();
         f.type("Form2", "Text11", QStringLiteral("5"));
         f.click("Form2", "Command1");
         QVERIFY(f.visible("Form3"));

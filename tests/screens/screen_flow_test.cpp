@@ -10,18 +10,9 @@ using otcalc::testing::FlowFixture;
 
 namespace {
 
-// The valve data of a whole design (a beam tetrode at 250 V, one valve per
-// arm): box, text. Pa comes out at 6.3 W.
-const std::pair<const char*, const char*> kDesign[] = {
-    {"Text1", "200"}, {"Text2", "20"},   {"Text3", "110"}, {"Text4", "150"},
-    {"Text5", "160"}, {"Text6", "50"},   {"Text7", "250"}, {"Text8", "100"},
-    {"Text9", "200"}, {"Text10", "1"},   {"Text11", "12"}, {"Text13", "50"},
-    {"Text14", "3"},  {"Text16", "250"}, {"Text17", "10"}, {"Text18", "5"},
-};
-
 void typeDesign(FlowFixture& f)
 {
-    for (const auto& [name, text] : kDesign) f.type("Form2", name, QString::fromLatin1(text));
+    f.typeWholeDesign();
 }
 
 void typeCore(FlowFixture& f, const char* s, const char* sw, const char* lw)

@@ -22,23 +22,13 @@ using namespace otcalc;
 
 namespace {
 
-// The whole design of the flow tests: a beam tetrode at 250 V, one valve per
-// arm, Iam 200 mA, loads of 8 and 16 ohm, 50 Hz with 3 dB allowed. The first
-// pass gives ScReq = 17 W / 50 Hz × 15 = 5.1 cm².
-const std::pair<const char*, const char*> kDesign[] = {
-    {"Text1", "200"}, {"Text2", "20"},   {"Text3", "110"}, {"Text4", "150"},
-    {"Text5", "160"}, {"Text6", "50"},   {"Text7", "250"}, {"Text8", "100"},
-    {"Text9", "200"}, {"Text10", "1"},   {"Text11", "12"}, {"Text13", "50"},
-    {"Text14", "3"},  {"Text16", "250"}, {"Text17", "10"}, {"Text18", "5"},
-};
-
 constexpr int kUsh30x45 = 22;  // 0-based row of УШ 30×45
 constexpr int kUsh26x26 = 18;  // the smallest core of at least 5.1 cm²
 
 void toTransformerScreen(FlowFixture& f)
 {
     f.click("Form1", "Press");
-    for (const auto& [name, text] : kDesign) f.type("Form2", name, QString::fromLatin1(text));
+    f.typeWholeDesign();
     f.click("Form2", "Command1");
     QVERIFY(f.visible("Form4"));
 }
