@@ -4,7 +4,11 @@
 // calculation is the click and the turn of the event loop after it, in
 // which the windows show what it computed.
 //   windingWirePageAgainstHidden   the window open on its first page;
-//   windingPlotPageAgainstHidden   the window open on its response plot.
+//   windingPlotPageAgainstHidden   the window open on its response plot;
+//   ...Changing                    the same, but each calculation gives new
+//                                  figures (the core's height alternates
+//                                  between two values), so that the page in
+//                                  sight lays out its new texts.
 // A and B take turns, round by round; the figure to quote is the median of
 // the ratios, in processor time of this thread.
 
@@ -72,9 +76,14 @@ public:
         QApplication::processEvents();
     }
 
-    // One calculation and the turn after it; the processor time.
-    double calculate()
+    // One calculation and the turn after it; the processor time. When
+    // `changing`, a box is set first (untimed) so that the figures change.
+    double calculate(bool changing)
     {
+        if (changing) {
+            flip_ = !flip_;
+            run({QStringLiteral("paste Form4.Text3 \"%1\"").arg(flip_ ? u"21.4" : u"20.6")});
+        }
         const double start = threadSeconds();
         run({QStringLiteral("click Form4.Command1")});
         return threadSeconds() - start;
@@ -87,24 +96,25 @@ private:
     otcalc::ScreenFlow flow_;
     otcalc::ModalAnswerer answerer_;
     otcalc::ScriptRunner runner_;
+    bool flip_ = false;
 };
 
-void pairs(benchmark::State& state, const QString& page)
+void pairs(benchmark::State& state, const QString& page, bool changing)
 {
     Program program;
     const QStringList show{QStringLiteral("menu Form4 \"Окна/Намотка…\""),
                            QStringLiteral("choose FormWinding.windingPages \"%1\"").arg(page)};
     const QStringList hide{QStringLiteral("click FormWinding.hideWinding")};
     program.run(show);
-    program.calculate();  // warm-up
+    program.calculate(changing);  // warm-up
     std::vector<double> a, b, ratios;
     for (auto _ : state) {
         program.run(show);
         double ta = 0;
-        for (int i = 0; i < 5; ++i) ta += program.calculate();
+        for (int i = 0; i < 5; ++i) ta += program.calculate(changing);
         program.run(hide);
         double tb = 0;
-        for (int i = 0; i < 5; ++i) tb += program.calculate();
+        for (int i = 0; i < 5; ++i) tb += program.calculate(changing);
         state.SetIterationTime(ta / 5);
         a.push_back(ta / 5);
         b.push_back(tb / 5);
@@ -117,18 +127,36 @@ void pairs(benchmark::State& state, const QString& page)
 
 void windingWirePageAgainstHidden(benchmark::State& state)
 {
-    pairs(state, QStringLiteral("Провод и витки"));
+    pairs(state, QStringLiteral("Провод и витки"), false);
+}
+
+void windingWirePageAgainstHiddenChanging(benchmark::State& state)
+{
+    pairs(state, QStringLiteral("Провод и витки"), true);
 }
 
 void windingPlotPageAgainstHidden(benchmark::State& state)
 {
-    pairs(state, QStringLiteral("Частотная характеристика"));
+    pairs(state, QStringLiteral("Частотная характеристика"), false);
+}
+
+void windingPlotPageAgainstHiddenChanging(benchmark::State& state)
+{
+    pairs(state, QStringLiteral("Частотная характеристика"), true);
 }
 
 }  // namespace
 
 BENCHMARK(windingWirePageAgainstHidden)->Iterations(31)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(windingPlotPageAgainstHidden)->Iterations(31)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(windingWirePageAgainstHiddenChanging)
+    ->Iterations(31)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(windingPlotPageAgainstHiddenChanging)
+    ->Iterations(31)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -30,6 +30,7 @@
 #include "report/file_writer.h"
 #include "report/winding_report.h"
 #include "screens/control_notes.h"
+#include "screens/measured_label.h"
 #include "screens/pictures/response_plot.h"
 #include "screens/reading_mark.h"
 #include "screens/stale_mark.h"
@@ -107,7 +108,7 @@ void WindingWindow::buildWirePage(QWidget* page)
     fillWireLists();
     layout->addLayout(grid);
 
-    auto* note = new QLabel(WindingTexts::currentsNote());
+    auto* note = new MeasuredLabel(WindingTexts::currentsNote());
     note->setObjectName(QStringLiteral("wireNote"));
     note->setWordWrap(true);
     layout->addWidget(note);
@@ -146,7 +147,7 @@ void WindingWindow::buildWirePage(QWidget* page)
                   "(ultralinear tap, % of each half from the centre tap); 0 — без отводов"));
     ultralinearTurns_ = valueLabel("ultralinearTurns");
     wholeGrid->addWidget(ultralinearTurns_, 6, 3, 1, 2);
-    auto* wholeNote = new QLabel(
+    auto* wholeNote = new MeasuredLabel(
         tr("Сначала округляется вся вторичная W2 (половина — вверх), затем на ней ставится отвод W2a: "
            "округление частей порознь не прибавляет витка к W2. Ошибка Raa — отклонение сопротивления "
            "нагрузки, приведённого к аноду, от расчётного: Raa·((Nрасч/Nнамот)² − 1), примерно вдвое больше "
@@ -163,7 +164,7 @@ void WindingWindow::buildFitPage(QWidget* page)
     auto* boxes = new QGridLayout;
     const CoilAssumptions defaults;
     const BobbinAssumptions& bobbin = defaults.bobbin;
-    coreName_ = new QLabel;
+    coreName_ = new MeasuredLabel;
     coreName_->setObjectName(QStringLiteral("coreName"));
     coreName_->setWordWrap(true);
     boxes->addWidget(new QLabel(tr("Сердечник:")), 0, 0);
@@ -247,7 +248,7 @@ void WindingWindow::buildFitPage(QWidget* page)
     grid->setColumnStretch(3, 1);
     layout->addLayout(grid);
 
-    verdict_ = new QLabel;
+    verdict_ = new MeasuredLabel;
     verdict_->setObjectName(QStringLiteral("fitVerdict"));
     QFont big = verdict_->font();
     big.setPointSizeF(big.pointSizeF() * 1.4);
@@ -265,7 +266,7 @@ void WindingWindow::buildFitPage(QWidget* page)
     verdictRow_->addStretch(1);
     layout->addLayout(verdictRow_);
 
-    auto* note = new QLabel(texts_.fitAssumptionsNote());
+    auto* note = new MeasuredLabel(texts_.fitAssumptionsNote());
     note->setObjectName(QStringLiteral("fitNote"));
     note->setWordWrap(true);
     layout->addWidget(note);

@@ -30,6 +30,7 @@
 #include "report/file_writer.h"
 #include "report/winding_report.h"
 #include "screens/control_notes.h"
+#include "screens/measured_label.h"
 #include "screens/pictures/response_plot.h"
 #include "screens/reading_mark.h"
 #include "screens/stale_mark.h"
@@ -78,13 +79,13 @@ void WindingWindow::buildLayoutPage(QWidget* page)
               "полиуретан, полиэфиримид — 3…4"));
     boxes->setColumnStretch(4, 1);
     layout->addLayout(boxes);
-    layoutFigures_ = new QLabel;
+    layoutFigures_ = new MeasuredLabel;
     layoutFigures_->setObjectName(QStringLiteral("layoutFigures"));
     layoutFigures_->setWordWrap(true);
     layoutFigures_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layoutFigures_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     layout->addWidget(layoutFigures_);
-    auto* note = new QLabel(WindingTexts::layoutNote());
+    auto* note = new MeasuredLabel(WindingTexts::layoutNote());
     note->setObjectName(QStringLiteral("layoutNote"));
     note->setWordWrap(true);
     layout->addWidget(note);
@@ -141,13 +142,13 @@ void WindingWindow::buildLossPage(QWidget* page)
               "до 60"));
     boxes->setColumnStretch(4, 1);
     layout->addLayout(boxes);
-    lossFigures_ = new QLabel;
+    lossFigures_ = new MeasuredLabel;
     lossFigures_->setObjectName(QStringLiteral("lossFigures"));
     lossFigures_->setWordWrap(true);
     lossFigures_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lossFigures_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     layout->addWidget(lossFigures_);
-    auto* note = new QLabel(WindingTexts::woundNote());
+    auto* note = new MeasuredLabel(WindingTexts::woundNote());
     note->setObjectName(QStringLiteral("lossNote"));
     note->setWordWrap(true);
     layout->addWidget(note);
@@ -161,7 +162,7 @@ void WindingWindow::buildResponsePage(QWidget* page)
     plot_->setObjectName(QStringLiteral("responsePlot"));
     plot_->setDecimalSeparator(separator_);
     layout->addWidget(plot_, 1);
-    responseNote_ = new QLabel;
+    responseNote_ = new MeasuredLabel;
     responseNote_->setObjectName(QStringLiteral("responseNote"));
     responseNote_->setWordWrap(true);
     responseNote_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -193,7 +194,7 @@ void WindingWindow::buildSchedulePage(QWidget* page)
     schedule_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     schedule_->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(schedule_, 1);
-    auto* note = new QLabel(
+    auto* note = new MeasuredLabel(
         tr("Слой за слоем от гильзы: каждая секция начинается у одной щёчки, слои идут туда и обратно; "
            "все обмотки в одну сторону. Счёт витков: половина A — от анода A, половина B — от средней точки, "
            "вторичная — от общего вывода через отвод. Отвод после витка N — в конце N-го витка."));

@@ -33,6 +33,7 @@
 #include "report/file_writer.h"
 #include "report/winding_report.h"
 #include "screens/control_notes.h"
+#include "screens/measured_label.h"
 #include "screens/pictures/response_plot.h"
 #include "screens/reading_mark.h"
 #include "screens/stale_mark.h"
@@ -72,7 +73,7 @@ void showText(QLabel* label, const QString& text)
 
 QLabel* valueLabel(const char* name)
 {
-    auto* label = new QLabel;
+    auto* label = new MeasuredLabel;
     label->setObjectName(QLatin1String(name));
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setMinimumWidth(64);
@@ -113,7 +114,7 @@ WindingWindow::WindingWindow(const DesignRecord& record, const QString& decimalS
     setWindowTitle(tr("Намотка"));
 
     auto* layout = new QVBoxLayout(this);
-    state_ = new QLabel;
+    state_ = new MeasuredLabel;
     state_->setObjectName(QStringLiteral("windingState"));
     state_->setWordWrap(true);
     layout->addWidget(state_);
