@@ -49,6 +49,13 @@ lines=$(wc -l < "$work/report.txt")
 pictures=("$work"/form*.png)
 ((${#pictures[@]} == 7)) || fail "the tour took ${#pictures[@]} pictures, not 7"
 
+# A PDF (the design sheet it writes), drawn by the module the program loads
+# from beside itself.
+printf 'export-pdf "sheet.pdf"\ncurves-open "sheet.pdf" 1\ncurves-dump\n' > "$work/pdf.script"
+(cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 \
+    /usr/bin/otcalc --script pdf.script > pdf.txt) || fail "the PDF script failed"
+grep -q '^curves page 1 of [0-9]' "$work/pdf.txt" || fail "the installed program does not read a PDF: $(cat "$work/pdf.txt")"
+
 # What desktops and software centres read.
 desktop-file-validate "/usr/share/applications/$app_id.desktop"
 appstreamcli validate --no-net "/usr/share/metainfo/$app_id.metainfo.xml"
@@ -60,4 +67,4 @@ done
 [[ -f /usr/share/mime/packages/$app_id.xml ]] || fail "no design file type"
 [[ -f /usr/share/man/man1/otcalc.1 ]] || fail "no manual page"
 
-echo "check_install: $(basename "$deb") installs, plays the tour (40-line report) and validates"
+echo "check_install: $(basename "$deb") installs, plays the tour (40-line report), reads a PDF and validates"

@@ -361,64 +361,69 @@
 <context>
     <name>otcalc::CurvesPicture</name>
     <message>
-        <location filename="../screens/curves/curves_picture.cpp" line="42"/>
-        <location filename="../screens/curves/curves_picture.cpp" line="79"/>
-        <location filename="../screens/curves/curves_picture.cpp" line="96"/>
+        <location filename="../screens/curves/curves_picture.cpp" line="70"/>
+        <location filename="../screens/curves/curves_picture.cpp" line="98"/>
+        <location filename="../screens/curves/curves_picture.cpp" line="115"/>
         <source>Файл «%1» не найден.</source>
         <translation>File “%1” not found.</translation>
     </message>
     <message>
-        <location filename="../screens/curves/curves_picture.cpp" line="45"/>
+        <location filename="../screens/curves/curves_picture.cpp" line="72"/>
         <source>PDF «%1» защищён паролем.</source>
         <translation>PDF “%1” is password-protected.</translation>
     </message>
     <message>
-        <location filename="../screens/curves/curves_picture.cpp" line="48"/>
+        <location filename="../screens/curves/curves_picture.cpp" line="86"/>
         <source>PDF «%1» повреждён или не читается.</source>
         <translation>PDF “%1” is damaged or cannot be read.</translation>
     </message>
     <message>
-        <location filename="../screens/curves/curves_picture.cpp" line="53"/>
+        <location filename="../screens/curves/curves_picture.cpp" line="77"/>
         <source>В PDF «%1» нет страниц.</source>
         <translation>PDF “%1” has no pages.</translation>
     </message>
     <message>
-        <location filename="../screens/curves/curves_picture.cpp" line="55"/>
+        <location filename="../screens/curves/curves_picture.cpp" line="61"/>
+        <source>PDF «%1» не открыть: не загружается модуль чтения PDF (%2).</source>
+        <translation>Cannot open the PDF “%1”: the PDF reading module does not load (%2).</translation>
+    </message>
+    <message>
+        <location filename="../screens/curves/curves_picture.cpp" line="79"/>
         <source>В PDF «%1» нет страницы %2: в нём %3 стр.</source>
         <translation>PDF “%1” has no page %2: it has %3 pages.</translation>
     </message>
     <message>
-        <location filename="../screens/curves/curves_picture.cpp" line="66"/>
+        <location filename="../screens/curves/curves_picture.cpp" line="83"/>
         <source>Страница %2 PDF «%1» не рисуется.</source>
         <translation>Page %2 of PDF “%1” cannot be drawn.</translation>
     </message>
     <message>
-        <location filename="../screens/curves/curves_picture.cpp" line="75"/>
+        <location filename="../screens/curves/curves_picture.cpp" line="94"/>
         <source>Файл «%1» — не рисунок (PNG, JPEG, BMP) и не PDF.</source>
         <translation>File “%1” is neither a picture (PNG, JPEG, BMP) nor a PDF.</translation>
     </message>
     <message>
-        <location filename="../screens/curves/curves_picture.cpp" line="81"/>
+        <location filename="../screens/curves/curves_picture.cpp" line="100"/>
         <source>Файл «%1» не читается.</source>
         <translation>File “%1” cannot be read.</translation>
     </message>
     <message>
-        <location filename="../screens/curves/curves_picture.cpp" line="83"/>
+        <location filename="../screens/curves/curves_picture.cpp" line="102"/>
         <source>Рисунок «%1» повреждён или не читается.</source>
         <translation>Picture “%1” is damaged or cannot be read.</translation>
     </message>
     <message>
-        <location filename="../screens/curves/curves_picture.cpp" line="98"/>
+        <location filename="../screens/curves/curves_picture.cpp" line="117"/>
         <source>«%1» — не файл.</source>
         <translation>“%1” is not a file.</translation>
     </message>
     <message>
-        <location filename="../screens/curves/curves_picture.cpp" line="100"/>
+        <location filename="../screens/curves/curves_picture.cpp" line="119"/>
         <source>Файл «%1» не читается: нет доступа.</source>
         <translation>File “%1” cannot be read: access denied.</translation>
     </message>
     <message>
-        <location filename="../screens/curves/curves_picture.cpp" line="108"/>
+        <location filename="../screens/curves/curves_picture.cpp" line="127"/>
         <source>Рисунок «%1» слишком велик: %2 × %3 точек, а читается не больше %4 на сторону.</source>
         <translation>Picture “%1” is too large: %2 × %3 pixels, at most %4 per side can be read.</translation>
     </message>
@@ -891,128 +896,128 @@ The marks, points and values are kept; open the picture again (“Open Picture�
         <translation>otcalc design (*.otcalc)</translation>
     </message>
     <message>
-        <location filename="../screens/design_menu.cpp" line="50"/>
+        <location filename="../screens/design_menu.cpp" line="54"/>
         <source>Сохранить проект</source>
         <translation>Save Design</translation>
     </message>
     <message>
-        <location filename="../screens/design_menu.cpp" line="51"/>
+        <location filename="../screens/design_menu.cpp" line="55"/>
         <source>Открыть проект</source>
         <translation>Open Design</translation>
     </message>
     <message>
-        <location filename="../screens/design_menu.cpp" line="138"/>
-        <location filename="../screens/design_menu.cpp" line="244"/>
+        <location filename="../screens/design_menu.cpp" line="119"/>
+        <location filename="../screens/design_menu.cpp" line="225"/>
         <source>&amp;Файл</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../screens/design_menu.cpp" line="141"/>
+        <location filename="../screens/design_menu.cpp" line="122"/>
         <source>&amp;Открыть проект…</source>
         <translation>&amp;Open Design…</translation>
     </message>
     <message>
-        <location filename="../screens/design_menu.cpp" line="144"/>
+        <location filename="../screens/design_menu.cpp" line="125"/>
         <source>&amp;Сохранить проект</source>
         <translation>&amp;Save Design</translation>
     </message>
     <message>
-        <location filename="../screens/design_menu.cpp" line="148"/>
+        <location filename="../screens/design_menu.cpp" line="129"/>
         <source>Сохранить проект &amp;как…</source>
         <translation>Save Design &amp;As…</translation>
     </message>
     <message>
-        <location filename="../screens/design_menu.cpp" line="150"/>
+        <location filename="../screens/design_menu.cpp" line="131"/>
         <source>&amp;Последние проекты</source>
         <translation>&amp;Recent Designs</translation>
     </message>
     <message>
-        <location filename="../screens/design_menu.cpp" line="156"/>
+        <location filename="../screens/design_menu.cpp" line="137"/>
         <source>&amp;Характеристики лампы…</source>
         <translation>Valve &amp;Characteristics…</translation>
     </message>
     <message>
-        <location filename="../screens/design_menu.cpp" line="162"/>
+        <location filename="../screens/design_menu.cpp" line="143"/>
         <source>Сохранить &amp;отчёт…</source>
         <translation>Save Re&amp;port…</translation>
     </message>
     <message>
-        <location filename="../screens/design_menu.cpp" line="171"/>
+        <location filename="../screens/design_menu.cpp" line="152"/>
         <source>&amp;Выход</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../screens/design_menu.cpp" line="175"/>
+        <location filename="../screens/design_menu.cpp" line="156"/>
         <source>&amp;Окна</source>
         <translation>&amp;Windows</translation>
     </message>
     <message>
-        <location filename="../screens/design_menu.cpp" line="177"/>
+        <location filename="../screens/design_menu.cpp" line="158"/>
         <source>&amp;Ввод данных</source>
         <translation>&amp;Data Entry</translation>
     </message>
     <message>
-        <location filename="../screens/design_menu.cpp" line="179"/>
+        <location filename="../screens/design_menu.cpp" line="160"/>
         <source>&amp;Намотка…</source>
         <translation>&amp;Winding…</translation>
     </message>
     <message>
-        <location filename="../screens/design_menu.cpp" line="184"/>
+        <location filename="../screens/design_menu.cpp" line="165"/>
         <source>&amp;Справка</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location filename="../screens/design_menu.cpp" line="186"/>
+        <location filename="../screens/design_menu.cpp" line="167"/>
         <source>&amp;Обозначения</source>
         <translation>&amp;Symbols</translation>
     </message>
     <message>
-        <location filename="../screens/design_menu.cpp" line="189"/>
+        <location filename="../screens/design_menu.cpp" line="170"/>
         <source>О &amp;программе</source>
         <translation>&amp;About</translation>
     </message>
     <message>
-        <location filename="../screens/design_menu.cpp" line="227"/>
+        <location filename="../screens/design_menu.cpp" line="208"/>
         <source>&amp;Экспорт в PDF…</source>
         <translation>&amp;Export to PDF…</translation>
     </message>
     <message>
-        <location filename="../screens/design_menu.cpp" line="229"/>
+        <location filename="../screens/design_menu.cpp" line="210"/>
         <source>&amp;Печать…</source>
         <translation>&amp;Print…</translation>
     </message>
     <message>
-        <location filename="../screens/design_menu.cpp" line="234"/>
+        <location filename="../screens/design_menu.cpp" line="215"/>
         <source>Предварительный п&amp;росмотр</source>
         <translation>Print Pre&amp;view</translation>
     </message>
     <message>
-        <location filename="../screens/design_menu.cpp" line="260"/>
+        <location filename="../screens/design_menu.cpp" line="244"/>
         <source>Экспорт в PDF</source>
         <translation>Export to PDF</translation>
     </message>
     <message>
-        <location filename="../screens/design_menu.cpp" line="277"/>
+        <location filename="../screens/design_menu.cpp" line="246"/>
         <source>Документ PDF (*.pdf)</source>
         <translation>PDF document (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../screens/design_menu.cpp" line="322"/>
+        <location filename="../screens/design_menu.cpp" line="286"/>
         <source>Файл настроек «%1» повреждён. Список последних проектов в него не записывается, чтобы ничего в нём не пропало; исправьте или удалите этот файл.</source>
         <translation>The settings file “%1” is damaged. The list of recent designs is not written to it, so that nothing in it is lost; repair or remove that file.</translation>
     </message>
     <message>
-        <location filename="../screens/design_menu.cpp" line="334"/>
+        <location filename="../screens/design_menu.cpp" line="298"/>
         <source>Список последних проектов не сохранён: файл настроек «%1» недоступен для записи.</source>
         <translation>The list of recent designs was not saved: the settings file “%1” cannot be written.</translation>
     </message>
     <message>
-        <location filename="../screens/design_menu.cpp" line="352"/>
+        <location filename="../screens/design_menu.cpp" line="316"/>
         <source>Файл настроек «%1» повреждён. Выбор языка в него не записывается, чтобы ничего в нём не пропало; исправьте или удалите этот файл.</source>
         <translation>The settings file “%1” is damaged. The language chosen is not written to it, so that nothing in it is lost; repair or remove that file.</translation>
     </message>
     <message>
-        <location filename="../screens/design_menu.cpp" line="360"/>
+        <location filename="../screens/design_menu.cpp" line="324"/>
         <source>Выбор языка не сохранён: файл настроек «%1» недоступен для записи.</source>
         <translation>The language chosen was not saved: the settings file “%1” cannot be written.</translation>
     </message>
@@ -4304,550 +4309,550 @@ The design’s calibration, marks and points are kept; they are saved with it.</
 <context>
     <name>otcalc::WindingWindow</name>
     <message>
-        <location filename="../screens/winding/winding_window.cpp" line="113"/>
+        <location filename="../screens/winding/winding_window.cpp" line="114"/>
         <source>Намотка</source>
         <translation>Winding</translation>
     </message>
     <message>
-        <location filename="../screens/winding/winding_window.cpp" line="133"/>
+        <location filename="../screens/winding/winding_window.cpp" line="134"/>
         <source>Провод и витки</source>
         <translation>Wire and Turns</translation>
     </message>
     <message>
-        <location filename="../screens/winding/winding_window.cpp" line="134"/>
+        <location filename="../screens/winding/winding_window.cpp" line="135"/>
         <source>Укладка в окно</source>
         <translation>Fit in the Window</translation>
     </message>
     <message>
-        <location filename="../screens/winding/winding_window.cpp" line="135"/>
+        <location filename="../screens/winding/winding_window.cpp" line="136"/>
         <source>Раскладка</source>
         <translation>Layout</translation>
     </message>
     <message>
-        <location filename="../screens/winding/winding_window.cpp" line="136"/>
+        <location filename="../screens/winding/winding_window.cpp" line="137"/>
         <source>Потери и нагрев</source>
         <translation>Losses and Heating</translation>
     </message>
     <message>
-        <location filename="../screens/winding/winding_window.cpp" line="137"/>
+        <location filename="../screens/winding/winding_window.cpp" line="138"/>
         <source>Частотная характеристика</source>
         <translation>Frequency Response</translation>
     </message>
     <message>
-        <location filename="../screens/winding/winding_window.cpp" line="138"/>
+        <location filename="../screens/winding/winding_window.cpp" line="139"/>
         <source>Порядок намотки</source>
         <translation>Winding Schedule</translation>
     </message>
     <message>
-        <location filename="../screens/winding/winding_window.cpp" line="148"/>
+        <location filename="../screens/winding/winding_window.cpp" line="149"/>
         <source>Сохранить отчёт намотки…</source>
         <translation>Save Winding Report…</translation>
     </message>
     <message>
-        <location filename="../screens/winding/winding_window.cpp" line="150"/>
+        <location filename="../screens/winding/winding_window.cpp" line="151"/>
         <source>Экспорт SPICE…</source>
         <translation>Export SPICE…</translation>
     </message>
     <message>
-        <location filename="../screens/winding/winding_window.cpp" line="153"/>
+        <location filename="../screens/winding/winding_window.cpp" line="154"/>
         <source>Записать трансформатор как подсхему SPICE с испытательной схемой вокруг неё (export for a circuit simulator): ngspice, LTspice</source>
         <translation>Write the transformer as a SPICE subcircuit with a test circuit around it, for a circuit simulator: ngspice, LTspice</translation>
     </message>
     <message>
-        <location filename="../screens/winding/winding_window.cpp" line="155"/>
+        <location filename="../screens/winding/winding_window.cpp" line="156"/>
         <source>Скрыть</source>
         <translation>Hide</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="49"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="50"/>
         <source>класс 1 (тонкая эмаль)</source>
         <translation>grade 1 (thin enamel)</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="49"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="50"/>
         <source>класс 2 (утолщённая эмаль)</source>
         <translation>grade 2 (thick enamel)</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="50"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="51"/>
         <source>Эмалевая изоляция по IEC 60317-0-1:</source>
         <translation>Enamel insulation to IEC 60317-0-1:</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="51"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="52"/>
         <source>Класс эмали провода (enamel grade): наибольший диаметр с изоляцией по IEC 60317-0-1, табл. 1; класс 2 толще и надёжнее</source>
         <translation>Enamel grade of the wire: the largest overall diameter by IEC 60317-0-1, table 1; grade 2 is thicker and more robust</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="54"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="55"/>
         <source>ряд R 20</source>
         <translation>R 20 series</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="54"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="55"/>
         <source>ряды R 20 и R 40 (промежуточные)</source>
         <translation>R 20 and R 40 series (intermediate)</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="54"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="55"/>
         <source>Размеры:</source>
         <translation>Sizes:</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="55"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="56"/>
         <source>Ряд номинальных диаметров (wire sizes): R 20 — размеры, что есть у всех; R 40 — промежуточные размеры IEC 60317-0-1 (их диаметр с изоляцией взят по следующему размеру R 20, как верхняя граница)</source>
         <translation>Series of nominal diameters: R 20 — the sizes everyone has; R 40 — the intermediate sizes of IEC 60317-0-1 (their overall diameter taken from the next R 20 size, as an upper bound)</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="63"/>
-        <location filename="../screens/winding/figure_pages.cpp" line="189"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="64"/>
+        <location filename="../screens/winding/figure_pages.cpp" line="190"/>
         <source>Обмотка</source>
         <translation>Winding</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="64"/>
-        <location filename="../screens/winding/coil_pages.cpp" line="219"/>
-        <location filename="../screens/winding/figure_pages.cpp" line="189"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="65"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="220"/>
+        <location filename="../screens/winding/figure_pages.cpp" line="190"/>
         <source>Витков</source>
         <translation>Turns</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="65"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="66"/>
         <source>Расчётный
 ⌀, мм</source>
         <translation>Computed
 ⌀, mm</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="66"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="67"/>
         <source>Ближайший
 стандартный, мм</source>
         <translation>Nearest
 standard, mm</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="67"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="68"/>
         <source>⌀ с изоляцией
 не более, мм</source>
         <translation>Overall ⌀
 at most, mm</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="68"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="69"/>
         <source>AWG</source>
         <translation>AWG</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="69"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="70"/>
         <source>Выбранный
 провод, мм</source>
         <translation>Chosen
 wire, mm</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="181"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="182"/>
         <source>Толщина каждой из двух щёчек каркаса, мм (bobbin cheek, mm): слой занимает высоту окна h без двух щёчек; от 0 до 10 мм</source>
         <translation>Thickness of each of the two bobbin cheeks, mm: a layer fills the window height h less the two cheeks; 0 to 10 mm</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="185"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="186"/>
         <source>Толщина гильзы каркаса, мм (bobbin tube, mm): катушка входит в ширину окна b без гильзы; от 0 до 10 мм</source>
         <translation>Thickness of the bobbin tube, mm: the coil fits into the window width b less the tube; 0 to 10 mm</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="188"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="189"/>
         <source>Зазор до стержня, мм</source>
         <translation>Clearance to the limb, mm</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="189"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="190"/>
         <source>Зазор между катушкой и крайним стержнем, чтобы катушка надевалась и пластины входили, мм (clearance, mm): на практике 0,5–1 мм, больший — для ручной намотки; от 0 до 10 мм</source>
         <translation>Clearance between the coil and the outer limb, so that the coil slides on and the laminations go in, mm: in practice 0.5–1 mm, more for hand winding; 0 to 10 mm</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="193"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="194"/>
         <source>Изоляция между слоями одной обмотки, мм (insulation between layers, mm); от 0 до 2 мм</source>
         <translation>Insulation between the layers of one winding, mm; 0 to 2 mm</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="196"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="197"/>
         <source>Изоляция после каждой секции, мм (insulation between windings, mm); от 0 до 5 мм</source>
         <translation>Insulation after each section, mm; 0 to 5 mm</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="198"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="199"/>
         <source>Наружная изоляция, мм</source>
         <translation>Outer wrap, mm</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="199"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="200"/>
         <source>Бумага или лента поверх последней секции, мм (outer wrap, mm): те же 2–4 витка, что между обмотками; от 0 до 5 мм</source>
         <translation>Paper or tape over the last section, mm: the same 2–4 turns as between windings; 0 to 5 mm</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="203"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="204"/>
         <source>Во сколько раз слой толще диаметра провода с изоляцией, без единиц (winding build factor): неплотная укладка витков; от 1 до 2</source>
         <translation>How many times a layer is thicker than the overall wire diameter, no unit (winding build factor): loose laying of the turns; 1 to 2</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="206"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="207"/>
         <source>Коэффициент укладки по оси</source>
         <translation>Axial laying factor</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="207"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="208"/>
         <source>Шаг витка в слое к диаметру провода с изоляцией, без единиц (axial laying factor): около 1,05 для провода 0,3–1,5 мм (Белопольский, Каретникова, Пикалова, «Расчёт трансформаторов и дросселей малой мощности»); от 1 до 2</source>
         <translation>Turn pitch in a layer to the overall wire diameter, no unit: about 1.05 for wire of 0.3–1.5 mm (Belopolsky, Karetnikova, Pikalova, “Design of Low-Power Transformers and Chokes”); 1 to 2</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="211"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="212"/>
         <source>скруглённые</source>
         <translation>rounded</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="211"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="212"/>
         <source>прямые (с запасом)</source>
         <translation>square (with margin)</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="211"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="212"/>
         <source>Углы витка</source>
         <translation>Turn corners</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="212"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="213"/>
         <source>Как виток огибает углы гильзы (turn corners): скруглённые — средний виток 2(a + c) + 8·гильза + 2π·x (McLyman, MLT), прямые — + 8·x, оценка сверху</source>
         <translation>How a turn goes round the tube’s corners: rounded — mean turn 2(a + c) + 8·tube + 2π·x (McLyman, MLT), square — + 8·x, an upper estimate</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="72"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="73"/>
         <source>R цепи
 в расчёте, Ом</source>
         <translation>Circuit R
 in the design, Ω</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="73"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="74"/>
         <source>Ток, А</source>
         <translation>Current, A</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="74"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="75"/>
         <source>Плотность
 тока, А/мм²</source>
         <translation>Current
 density, A/mm²</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="138"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="139"/>
         <source>Ошибка Raa с нагрузкой 1, %</source>
         <translation>Raa error with load 1, %</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="140"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="141"/>
         <source>Ошибка Raa с нагрузкой 2, %</source>
         <translation>Raa error with load 2, %</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="144"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="145"/>
         <source>Ультралинейный отвод, % W1/2</source>
         <translation>Ultralinear tap, % of W1/2</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="145"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="146"/>
         <source>Отвод экранной сетки на каждой половине первичной, % её витков от средней точки (ultralinear tap, % of each half from the centre tap); 0 — без отводов</source>
         <translation>Screen-grid tap on each half of the primary, % of its turns from the center tap; 0 — no taps</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="150"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="151"/>
         <source>Сначала округляется вся вторичная W2 (половина — вверх), затем на ней ставится отвод W2a: округление частей порознь не прибавляет витка к W2. Ошибка Raa — отклонение сопротивления нагрузки, приведённого к аноду, от расчётного: Raa·((Nрасч/Nнамот)² − 1), примерно вдвое больше ошибки отношения и обратного знака.</source>
         <translation>First the whole secondary W2 is rounded (a half upwards), then the tap W2a is placed on it: rounding the parts separately does not add a turn to W2. The Raa error is the deviation of the load resistance referred to the anode from the design value: Raa·((Ndesign/Nwound)² − 1), about twice the ratio error, with the opposite sign.</translation>
     </message>
     <message>
-        <location filename="../screens/winding/winding_window.cpp" line="237"/>
+        <location filename="../screens/winding/winding_window.cpp" line="238"/>
         <source>ближайший</source>
         <translation>nearest</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="115"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="116"/>
         <location filename="../report/winding_report.cpp" line="59"/>
         <source>Целые витки</source>
         <translation>Whole turns</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="70"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="71"/>
         <source>R цепи
 при 20 °C, Ом</source>
         <translation>Circuit R
 at 20 °C, Ω</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="71"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="72"/>
         <source>R цепи при
 t раб., Ом</source>
         <translation>Circuit R at
 working t, Ω</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="94"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="95"/>
         <source>Провод этой обмотки (wire): «ближайший» — самый тонкий стандартный не тоньше расчётного (для параллельных вторичных — расчётного, делённого на √m)</source>
         <translation>Wire of this winding: “nearest” — the thinnest standard wire not thinner than the calculated one (for parallel secondaries, the calculated one divided by √m)</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="117"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="118"/>
         <source>Половина первичной W1/2</source>
         <translation>Half of the primary W1/2</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="117"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="118"/>
         <source>Первичная W1 = 2 × W1/2</source>
         <translation>Primary W1 = 2 × W1/2</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="118"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="119"/>
         <location filename="../report/winding_texts.cpp" line="128"/>
         <source>Вторичная, часть 1 W2a</source>
         <translation>Secondary, part 1 W2a</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="118"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="119"/>
         <location filename="../report/winding_texts.cpp" line="130"/>
         <source>Вторичная, часть 2 W2b</source>
         <translation>Secondary, part 2 W2b</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="119"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="120"/>
         <source>Вторичная W2 = W2a + W2b</source>
         <translation>Secondary W2 = W2a + W2b</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="121"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="122"/>
         <source>в расчёте</source>
         <translation>in the design</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="122"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="123"/>
         <source>наматывать</source>
         <translation>to wind</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="134"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="135"/>
         <source>Ошибка Ntrans1 = W2a/W1, %</source>
         <translation>Error of Ntrans1 = W2a/W1, %</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="136"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="137"/>
         <source>Ошибка Ntrans2 = W2/W1, %</source>
         <translation>Error of Ntrans2 = W2/W1, %</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="169"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="170"/>
         <source>Сердечник:</source>
         <translation>Core:</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="172"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="173"/>
         <source>Окно b (ширина), мм</source>
         <translation>Window b (width), mm</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="173"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="174"/>
         <source>b — ширина окна сердечника, мм (core window width, mm): из таблицы при выборе сердечника, или введите</source>
         <translation>b — width of the core window, mm: from the table when a core is picked, or type it in</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="176"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="177"/>
         <source>Окно h (высота), мм</source>
         <translation>Window h (height), mm</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="177"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="178"/>
         <source>h — высота окна сердечника, мм (core window height, mm): из таблицы при выборе сердечника, или введите</source>
         <translation>h — height of the core window, mm: from the table when a core is picked, or type it in</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="180"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="181"/>
         <source>Щёчка каркаса, мм (каждая)</source>
         <translation>Bobbin cheek, mm (each)</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="184"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="185"/>
         <source>Гильза каркаса, мм</source>
         <translation>Bobbin tube, mm</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="192"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="193"/>
         <source>Межслойная изоляция, мм</source>
         <translation>Interlayer insulation, mm</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="195"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="196"/>
         <source>Межобмоточная изоляция, мм</source>
         <translation>Interwinding insulation, mm</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="202"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="203"/>
         <source>Коэффициент разбухания намотки</source>
         <translation>Winding build factor</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="219"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="220"/>
         <source>⌀ с изоляцией, мм</source>
         <translation>Overall ⌀, mm</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="219"/>
-        <location filename="../screens/winding/figure_pages.cpp" line="189"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="220"/>
+        <location filename="../screens/winding/figure_pages.cpp" line="190"/>
         <source>Секция</source>
         <translation>Section</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="220"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="221"/>
         <source>Витков в слое</source>
         <translation>Turns per layer</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="220"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="221"/>
         <source>Слоёв</source>
         <translation>Layers</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="220"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="221"/>
         <source>Толщина, мм</source>
         <translation>Build-up, mm</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="221"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="222"/>
         <source>Средний виток, см</source>
         <translation>Mean turn, cm</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="229"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="230"/>
         <source>Вся катушка с изоляцией, мм</source>
         <translation>Whole coil with insulation, mm</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="230"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="231"/>
         <source>Толщина катушки над гильзой с наружной изоляцией, мм (coil build-up)</source>
         <translation>Coil build-up over the tube, outer wrap included, mm</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="231"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="232"/>
         <source>Есть места (b − гильза − зазор), мм</source>
         <translation>Room (b − tube − clearance), mm</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="232"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="233"/>
         <source>Ширина окна без гильзы и зазора, мм (room for the coil)</source>
         <translation>Window width less the tube and the clearance, mm</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="233"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="234"/>
         <source>Заполнение ширины окна (b − гильза), %</source>
         <translation>Fill of the window width (b − tube), %</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="234"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="235"/>
         <source>Толщина катушки в долях ширины окна без гильзы, % (build-up over window width)</source>
         <translation>Coil build-up as a share of the window width less the tube, %</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="235"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="236"/>
         <source>Медь в окне / Кзап</source>
         <translation>Copper in window / Kfill</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="236"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="237"/>
         <source>Сечение меди всех витков к площади окна b·h, рядом — коэффициент заполнения, принятый при проверке сердечника (copper fill vs Kfill)</source>
         <translation>Copper cross-section of all turns to the window area b·h; beside it, the fill factor taken in the core check</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="239"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="240"/>
         <source>Средний виток каждой обмотки, см</source>
         <translation>Mean turn of each winding, cm</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="240"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="241"/>
         <source>Длина провода обмотки, делённая на её витки (each winding&apos;s own mean turn), см: по слоям от размеров a × c сердечника, гильзы и толщины под обмоткой</source>
         <translation>Wire length of a winding divided by its turns, cm: layer by layer from the core’s a × c, the tube and the build-up under the winding</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="243"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="244"/>
         <source>Толще провод</source>
         <translation>Thicker wire</translation>
     </message>
     <message>
-        <location filename="../screens/winding/coil_pages.cpp" line="244"/>
+        <location filename="../screens/winding/coil_pages.cpp" line="245"/>
         <source>Самый толстый размер ряда, с которым катушка ещё помещается с зазором, если утолщить только этот провод (a thicker wire that still fits)</source>
         <translation>The thickest size of the series with which the coil still fits with its clearance, if only this wire is made thicker</translation>
     </message>
     <message>
-        <location filename="../screens/winding/figure_pages.cpp" line="49"/>
+        <location filename="../screens/winding/figure_pages.cpp" line="50"/>
         <source>П – В (первичная, затем вторичная)</source>
         <translation>P – S (primary, then secondary)</translation>
     </message>
     <message>
-        <location filename="../screens/winding/figure_pages.cpp" line="49"/>
+        <location filename="../screens/winding/figure_pages.cpp" line="50"/>
         <source>П/2 – В – П/2</source>
         <translation>P/2 – S – P/2</translation>
     </message>
     <message>
-        <location filename="../screens/winding/figure_pages.cpp" line="49"/>
+        <location filename="../screens/winding/figure_pages.cpp" line="50"/>
         <source>чередование секций</source>
         <translation>interleaved sections</translation>
     </message>
     <message>
-        <location filename="../screens/winding/figure_pages.cpp" line="50"/>
+        <location filename="../screens/winding/figure_pages.cpp" line="51"/>
         <source>Раскладка обмоток</source>
         <translation>Winding layout</translation>
     </message>
     <message>
-        <location filename="../screens/winding/figure_pages.cpp" line="51"/>
+        <location filename="../screens/winding/figure_pages.cpp" line="52"/>
         <source>Порядок секций от гильзы (winding layout): П — первичная, В — вторичная; половины первичной размещены симметрично, как нужно классу B</source>
         <translation>Order of the sections from the tube: P — primary, S — secondary; the primary halves lie symmetrically, as class B needs</translation>
     </message>
     <message>
-        <location filename="../screens/winding/figure_pages.cpp" line="55"/>
+        <location filename="../screens/winding/figure_pages.cpp" line="56"/>
         <source>параллельно</source>
         <translation>parallel</translation>
     </message>
     <message>
-        <location filename="../screens/winding/figure_pages.cpp" line="55"/>
+        <location filename="../screens/winding/figure_pages.cpp" line="56"/>
         <source>последовательно</source>
         <translation>series</translation>
     </message>
     <message>
-        <location filename="../screens/winding/figure_pages.cpp" line="55"/>
+        <location filename="../screens/winding/figure_pages.cpp" line="56"/>
         <source>Секции вторичной</source>
         <translation>Secondary sections</translation>
     </message>
     <message>
-        <location filename="../screens/winding/figure_pages.cpp" line="56"/>
+        <location filename="../screens/winding/figure_pages.cpp" line="57"/>
         <source>Как соединены секции вторичной (secondary sections): параллельно — каждая несёт всю W2 со своим отводом; последовательно — вместе составляют W2, отвод на стыке секций</source>
         <translation>How the secondary sections are connected: parallel — each carries the whole W2 with its own tap; series — together they make W2, the tap at a joint of sections</translation>
     </message>
     <message>
-        <location filename="../screens/winding/figure_pages.cpp" line="60"/>
+        <location filename="../screens/winding/figure_pages.cpp" line="61"/>
         <source>Секций первичной n</source>
         <translation>Primary sections n</translation>
     </message>
     <message>
-        <location filename="../screens/winding/figure_pages.cpp" line="61"/>
+        <location filename="../screens/winding/figure_pages.cpp" line="62"/>
         <source>Число секций первичной при чередовании (primary sections), 1–8; n = m или m + 1</source>
         <translation>Number of primary sections when interleaved, 1–8; n = m or m + 1</translation>
     </message>
     <message>
-        <location filename="../screens/winding/figure_pages.cpp" line="64"/>
+        <location filename="../screens/winding/figure_pages.cpp" line="65"/>
         <source>Секций вторичной m</source>
         <translation>Secondary sections m</translation>
     </message>
     <message>
-        <location filename="../screens/winding/figure_pages.cpp" line="65"/>
+        <location filename="../screens/winding/figure_pages.cpp" line="66"/>
         <source>Число секций вторичной при чередовании (secondary sections), 1–8</source>
         <translation>Number of secondary sections when interleaved, 1–8</translation>
     </message>
     <message>
-        <location filename="../screens/winding/figure_pages.cpp" line="70"/>
+        <location filename="../screens/winding/figure_pages.cpp" line="71"/>
         <source>ε межслойной изоляции</source>
         <translation>ε interlayer insulation</translation>
     </message>
@@ -4857,7 +4862,7 @@ working t, Ω</translation>
         <translation>Relative permittivity of the insulation between layers, 1–20%1</translation>
     </message>
     <message>
-        <location filename="../screens/winding/figure_pages.cpp" line="73"/>
+        <location filename="../screens/winding/figure_pages.cpp" line="74"/>
         <source>ε межобмоточной изоляции</source>
         <translation>ε interwinding insulation</translation>
     </message>
@@ -4867,7 +4872,7 @@ working t, Ω</translation>
         <translation>Relative permittivity of the insulation between windings, 1–20%1</translation>
     </message>
     <message>
-        <location filename="../screens/winding/figure_pages.cpp" line="76"/>
+        <location filename="../screens/winding/figure_pages.cpp" line="77"/>
         <source>ε эмали</source>
         <translation>ε enamel</translation>
     </message>
@@ -4887,127 +4892,127 @@ working t, Ω</translation>
         <translation>PTFE</translation>
     </message>
     <message>
-        <location filename="../screens/winding/figure_pages.cpp" line="77"/>
+        <location filename="../screens/winding/figure_pages.cpp" line="78"/>
         <source>Относительная диэлектрическая проницаемость эмали провода (enamel permittivity), 1–20: полиуретан, полиэфиримид — 3…4</source>
         <translation>Relative permittivity of the wire enamel, 1–20: polyurethane, polyesterimide — 3…4</translation>
     </message>
     <message>
-        <location filename="../screens/winding/figure_pages.cpp" line="101"/>
+        <location filename="../screens/winding/figure_pages.cpp" line="102"/>
         <source>Сталь</source>
         <translation>Steel</translation>
     </message>
     <message>
-        <location filename="../screens/winding/figure_pages.cpp" line="102"/>
+        <location filename="../screens/winding/figure_pages.cpp" line="103"/>
         <source>Марка стали пластин (steel grade): удельные потери P1,0/50 — наибольшие по ГОСТ 21427.3 (1511), ГОСТ 21427.1 (3411, 3413), EN 10106 (M330-50A); при выборе подставляются в поля ниже</source>
         <translation>Grade of the lamination steel: specific losses P1.0/50 — the largest by GOST 21427.3 (1511), GOST 21427.1 (3411, 3413), EN 10106 (M330-50A); put into the boxes below when chosen</translation>
     </message>
     <message>
-        <location filename="../screens/winding/figure_pages.cpp" line="106"/>
+        <location filename="../screens/winding/figure_pages.cpp" line="107"/>
         <source>P1,0/50, Вт/кг</source>
         <translation>P1.0/50, W/kg</translation>
     </message>
     <message>
-        <location filename="../screens/winding/figure_pages.cpp" line="107"/>
+        <location filename="../screens/winding/figure_pages.cpp" line="108"/>
         <source>Удельные потери стали при 1 Тл и 50 Гц, Вт/кг (specific loss): пересчёт ∝ B² и ∝ f^1,3; от 0,05 до 30</source>
         <translation>Specific loss of the steel at 1 T and 50 Hz, W/kg: scaled ∝ B² and ∝ f^1.3; 0.05 to 30</translation>
     </message>
     <message>
-        <location filename="../screens/winding/figure_pages.cpp" line="111"/>
+        <location filename="../screens/winding/figure_pages.cpp" line="112"/>
         <source>μ при малой индукции</source>
         <translation>μ at low induction</translation>
     </message>
     <message>
-        <location filename="../screens/winding/figure_pages.cpp" line="112"/>
+        <location filename="../screens/winding/figure_pages.cpp" line="113"/>
         <source>Относительная проницаемость собранного сердечника при малой индукции (initial permeability): 500 — измерено на собранном сердечнике M330-50A, для прочих марок принято то же; от 10 до 10⁶</source>
         <translation>Relative permeability of the assembled core at low induction: 500 — measured on an assembled M330-50A core, the same taken for other grades; 10 to 10⁶</translation>
     </message>
     <message>
-        <location filename="../screens/winding/figure_pages.cpp" line="125"/>
+        <location filename="../screens/winding/figure_pages.cpp" line="126"/>
         <source>Зазор в сердечнике, мм</source>
         <translation>Core air gap, mm</translation>
     </message>
     <message>
-        <location filename="../screens/winding/figure_pages.cpp" line="126"/>
+        <location filename="../screens/winding/figure_pages.cpp" line="127"/>
         <source>Суммарный немагнитный зазор в пути потока, мм (air gap): 0 для двухтактного каскада — пластины вперекрышку, постоянные токи анодов взаимно гасятся; от 0 до 10</source>
         <translation>Total non-magnetic gap in the flux path, mm: 0 for a push-pull stage — interleaved laminations, the anodes’ DC currents cancel; 0 to 10</translation>
     </message>
     <message>
-        <location filename="../screens/winding/figure_pages.cpp" line="129"/>
+        <location filename="../screens/winding/figure_pages.cpp" line="130"/>
         <source>задана</source>
         <translation>typed</translation>
     </message>
     <message>
-        <location filename="../screens/winding/figure_pages.cpp" line="129"/>
+        <location filename="../screens/winding/figure_pages.cpp" line="130"/>
         <source>по потерям</source>
         <translation>from losses</translation>
     </message>
     <message>
-        <location filename="../screens/winding/figure_pages.cpp" line="130"/>
+        <location filename="../screens/winding/figure_pages.cpp" line="131"/>
         <source>Рабочая температура</source>
         <translation>Working temperature</translation>
     </message>
     <message>
-        <location filename="../screens/winding/figure_pages.cpp" line="131"/>
+        <location filename="../screens/winding/figure_pages.cpp" line="132"/>
         <source>Рабочая температура меди (working temperature): заданная, или окружающая плюс перегрев от потерь, найденный вместе с сопротивлениями</source>
         <translation>Working temperature of the copper: typed, or the ambient plus the temperature rise from the losses, found together with the resistances</translation>
     </message>
     <message>
-        <location filename="../screens/winding/figure_pages.cpp" line="135"/>
+        <location filename="../screens/winding/figure_pages.cpp" line="136"/>
         <source>t раб., °C</source>
         <translation>Working t, °C</translation>
     </message>
     <message>
-        <location filename="../screens/winding/figure_pages.cpp" line="136"/>
+        <location filename="../screens/winding/figure_pages.cpp" line="137"/>
         <source>Рабочая температура обмоток, °C (working temperature): 75 °C — условная температура, к которой приводят потери трансформаторов (IEC 60076-1); от −40 до 200</source>
         <translation>Working temperature of the windings, °C: 75 °C — the reference temperature transformer losses are referred to (IEC 60076-1); −40 to 200</translation>
     </message>
     <message>
-        <location filename="../screens/winding/figure_pages.cpp" line="139"/>
+        <location filename="../screens/winding/figure_pages.cpp" line="140"/>
         <source>t окружающая, °C</source>
         <translation>Ambient t, °C</translation>
     </message>
     <message>
-        <location filename="../screens/winding/figure_pages.cpp" line="140"/>
+        <location filename="../screens/winding/figure_pages.cpp" line="141"/>
         <source>Температура воздуха вокруг трансформатора, °C (ambient), для температуры по потерям; от −40 до 60</source>
         <translation>Temperature of the air around the transformer, °C, for the temperature from losses; −40 to 60</translation>
     </message>
     <message>
-        <location filename="../screens/winding/figure_pages.cpp" line="172"/>
+        <location filename="../screens/winding/figure_pages.cpp" line="173"/>
         <source>Верхняя частота, Гц</source>
         <translation>Upper frequency, Hz</translation>
     </message>
     <message>
-        <location filename="../screens/winding/figure_pages.cpp" line="173"/>
+        <location filename="../screens/winding/figure_pages.cpp" line="174"/>
         <source>Верхняя частота, которую надо пропустить, Гц (target upper frequency): на ней уровень должен быть в пределах ± допустимого на Fn спада; 20 кГц — верх звукового диапазона (IEC 60268); от 1000 до 200000</source>
         <translation>Upper frequency to be passed, Hz: there the level must be within ± the gain drop allowed at Fn; 20 kHz — the top of the audio range (IEC 60268); 1000 to 200000</translation>
     </message>
     <message>
-        <location filename="../screens/winding/figure_pages.cpp" line="176"/>
+        <location filename="../screens/winding/figure_pages.cpp" line="177"/>
         <source>Сохранить график…</source>
         <translation>Save Plot…</translation>
     </message>
     <message>
-        <location filename="../screens/winding/figure_pages.cpp" line="189"/>
+        <location filename="../screens/winding/figure_pages.cpp" line="190"/>
         <source>Слой</source>
         <translation>Layer</translation>
     </message>
     <message>
-        <location filename="../screens/winding/figure_pages.cpp" line="190"/>
+        <location filename="../screens/winding/figure_pages.cpp" line="191"/>
         <source>Витки с … по</source>
         <translation>Turns … to</translation>
     </message>
     <message>
-        <location filename="../screens/winding/figure_pages.cpp" line="190"/>
+        <location filename="../screens/winding/figure_pages.cpp" line="191"/>
         <source>Отводы</source>
         <translation>Taps</translation>
     </message>
     <message>
-        <location filename="../screens/winding/figure_pages.cpp" line="190"/>
+        <location filename="../screens/winding/figure_pages.cpp" line="191"/>
         <source>Изоляция после</source>
         <translation>Insulation after</translation>
     </message>
     <message>
-        <location filename="../screens/winding/figure_pages.cpp" line="197"/>
+        <location filename="../screens/winding/figure_pages.cpp" line="198"/>
         <source>Слой за слоем от гильзы: каждая секция начинается у одной щёчки, слои идут туда и обратно; все обмотки в одну сторону. Счёт витков: половина A — от анода A, половина B — от средней точки, вторичная — от общего вывода через отвод. Отвод после витка N — в конце N-го витка.</source>
         <translation>Layer by layer from the tube: each section starts at one cheek, the layers go back and forth; all windings in one direction. Turns are counted: half A — from anode A, half B — from the center tap, the secondary — from the common lead through the tap. A tap after turn N is at the end of the N-th turn.</translation>
     </message>
@@ -5319,24 +5324,24 @@ working t, Ω</translation>
         <translation>Low-frequency response (as designed)</translation>
     </message>
     <message>
-        <location filename="../screens/winding/design_entries.cpp" line="246"/>
+        <location filename="../screens/winding/design_entries.cpp" line="207"/>
         <source>Экспорт SPICE</source>
         <translation>Export SPICE</translation>
     </message>
     <message>
-        <location filename="../screens/winding/design_entries.cpp" line="248"/>
+        <location filename="../screens/winding/design_entries.cpp" line="209"/>
         <source>Схема SPICE (*.cir)</source>
         <translation>SPICE circuit (*.cir)</translation>
     </message>
     <message>
-        <location filename="../screens/winding/design_entries.cpp" line="258"/>
-        <location filename="../screens/winding/design_entries.cpp" line="278"/>
+        <location filename="../screens/winding/design_entries.cpp" line="222"/>
+        <location filename="../screens/winding/design_entries.cpp" line="242"/>
         <source>Сохранение схемы SPICE</source>
         <translation>Saving the SPICE Circuit</translation>
     </message>
     <message>
-        <location filename="../screens/winding/design_entries.cpp" line="259"/>
-        <location filename="../screens/winding/design_entries.cpp" line="279"/>
+        <location filename="../screens/winding/design_entries.cpp" line="223"/>
+        <location filename="../screens/winding/design_entries.cpp" line="243"/>
         <source>Не удалось сохранить схему SPICE в файл
 %1
 %2</source>
@@ -5345,7 +5350,7 @@ working t, Ω</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../screens/winding/design_entries.cpp" line="261"/>
+        <location filename="../screens/winding/design_entries.cpp" line="225"/>
         <source>обмотки ещё не рассчитаны</source>
         <translation>windings not calculated yet</translation>
     </message>
@@ -5853,22 +5858,22 @@ working t, Ω</translation>
         <translation>Gain drop: 10·lg(1 + (4·Req / (2π·f·L1))²) dB.</translation>
     </message>
     <message>
-        <location filename="../screens/winding/design_entries.cpp" line="199"/>
+        <location filename="../screens/winding/design_entries.cpp" line="154"/>
         <source>Сохранить отчёт намотки</source>
         <translation>Save Winding Report</translation>
     </message>
     <message>
-        <location filename="../screens/winding/design_entries.cpp" line="201"/>
+        <location filename="../screens/winding/design_entries.cpp" line="156"/>
         <source>Текст (*.txt)</source>
         <translation>Text (*.txt)</translation>
     </message>
     <message>
-        <location filename="../screens/winding/design_entries.cpp" line="211"/>
+        <location filename="../screens/winding/design_entries.cpp" line="169"/>
         <source>Сохранение отчёта намотки</source>
         <translation>Save Winding Report</translation>
     </message>
     <message>
-        <location filename="../screens/winding/design_entries.cpp" line="212"/>
+        <location filename="../screens/winding/design_entries.cpp" line="170"/>
         <source>Не удалось сохранить отчёт в файл
 %1
 %2</source>
@@ -5877,27 +5882,27 @@ working t, Ω</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../screens/winding/design_entries.cpp" line="223"/>
+        <location filename="../screens/winding/design_entries.cpp" line="181"/>
         <source>Сохранить график</source>
         <translation>Save Plot</translation>
     </message>
     <message>
-        <location filename="../screens/winding/design_entries.cpp" line="225"/>
+        <location filename="../screens/winding/design_entries.cpp" line="183"/>
         <source>Рисунок PNG (*.png)</source>
         <translation>PNG image (*.png)</translation>
     </message>
     <message>
-        <location filename="../screens/winding/design_entries.cpp" line="225"/>
+        <location filename="../screens/winding/design_entries.cpp" line="183"/>
         <source>Рисунок SVG (*.svg)</source>
         <translation>SVG image (*.svg)</translation>
     </message>
     <message>
-        <location filename="../screens/winding/design_entries.cpp" line="235"/>
+        <location filename="../screens/winding/design_entries.cpp" line="196"/>
         <source>Сохранение графика</source>
         <translation>Save Plot</translation>
     </message>
     <message>
-        <location filename="../screens/winding/design_entries.cpp" line="236"/>
+        <location filename="../screens/winding/design_entries.cpp" line="197"/>
         <source>Не удалось сохранить график в файл
 %1
 %2</source>

@@ -1,13 +1,17 @@
 #include "screens/curves/curves_picture.h"
 
+#include <dlfcn.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
-#include <QPdfDocument>
-#include <cmath>
+#include <utility>
+
+#include "report/file_writer.h"
+#include "screens/curves/pdf_pages.h"
 
 namespace otcalc {
 
@@ -32,40 +36,55 @@ QImage opaque(const QImage& image)
     return white;
 }
 
+// The PDF module's drawing function, loaded at the first PDF; nothing, and
+// the loader's reason, when the module cannot be loaded.
+DrawPdfPage pdfDrawer(QString& reason)
+{
+    static const std::pair<DrawPdfPage, QString> loaded = [] {
+        // Its own symbols to itself, and all of them resolved now: a module
+        // that does not match the program fails here, not halfway through.
+        void* module = dlopen(kPdfModuleFile, RTLD_NOW | RTLD_LOCAL);
+        if (!module) return std::pair<DrawPdfPage, QString>{nullptr, QString::fromLocal8Bit(dlerror())};
+        auto* draw = reinterpret_cast<DrawPdfPage>(dlsym(module, kDrawPdfPageName));
+        if (!draw) return std::pair<DrawPdfPage, QString>{nullptr, QString::fromLocal8Bit(dlerror())};
+        return std::pair<DrawPdfPage, QString>{draw, QString()};
+    }();
+    reason = loaded.second;
+    return loaded.first;
+}
+
 std::variant<CurvesPicture, QString> loadPdfPage(const QString& path, const QString& shown, int page)
 {
-    QPdfDocument document;
-    switch (document.load(path)) {
-        case QPdfDocument::Error::None:
-            break;
-        case QPdfDocument::Error::FileNotFound:
+    QString reason;
+    const DrawPdfPage draw = pdfDrawer(reason);
+    if (!draw)
+        return QCoreApplication::translate("otcalc::CurvesPicture",
+                                           "PDF «%1» не открыть: не загружается модуль чтения PDF (%2).")
+            .arg(shown, boundedExcerpt(reason, 200));
+    PdfPage drawn;
+    draw(path, page, kPdfDotsPerInch, kLargestPdfPage, drawn);
+    switch (drawn.status) {
+        case PdfPage::Status::Drawn:
+            return CurvesPicture{opaque(drawn.image), drawn.pageCount, page};
+        case PdfPage::Status::NotFound:
             return QCoreApplication::translate("otcalc::CurvesPicture", "Файл «%1» не найден.").arg(shown);
-        case QPdfDocument::Error::IncorrectPassword:
-        case QPdfDocument::Error::UnsupportedSecurityScheme:
+        case PdfPage::Status::Locked:
             return QCoreApplication::translate("otcalc::CurvesPicture", "PDF «%1» защищён паролем.")
                 .arg(shown);
-        default:
-            return QCoreApplication::translate("otcalc::CurvesPicture", "PDF «%1» повреждён или не читается.")
-                .arg(shown);
+        case PdfPage::Status::Unreadable:
+            break;
+        case PdfPage::Status::NoPages:
+            return QCoreApplication::translate("otcalc::CurvesPicture", "В PDF «%1» нет страниц.").arg(shown);
+        case PdfPage::Status::NoSuchPage:
+            return QCoreApplication::translate("otcalc::CurvesPicture",
+                                               "В PDF «%1» нет страницы %2: в нём %3 стр.")
+                .arg(shown, QString::number(page), QString::number(drawn.pageCount));
+        case PdfPage::Status::NotDrawn:
+            return QCoreApplication::translate("otcalc::CurvesPicture", "Страница %2 PDF «%1» не рисуется.")
+                .arg(shown, QString::number(page));
     }
-    const int pages = document.pageCount();
-    if (pages < 1)
-        return QCoreApplication::translate("otcalc::CurvesPicture", "В PDF «%1» нет страниц.").arg(shown);
-    if (page < 1 || page > pages)
-        return QCoreApplication::translate("otcalc::CurvesPicture",
-                                           "В PDF «%1» нет страницы %2: в нём %3 стр.")
-            .arg(shown, QString::number(page), QString::number(pages));
-    const QSizeF points = document.pagePointSize(page - 1);
-    double scale = kPdfDotsPerInch / 72.0;
-    const double longest = std::max(points.width(), points.height()) * scale;
-    if (longest > kLargestPdfPage) scale *= kLargestPdfPage / longest;
-    const QSize size(std::max(1, int(std::lround(points.width() * scale))),
-                     std::max(1, int(std::lround(points.height() * scale))));
-    const QImage drawn = document.render(page - 1, size);
-    if (drawn.isNull())
-        return QCoreApplication::translate("otcalc::CurvesPicture", "Страница %2 PDF «%1» не рисуется.")
-            .arg(shown, QString::number(page));
-    return CurvesPicture{opaque(drawn), pages, page};
+    return QCoreApplication::translate("otcalc::CurvesPicture", "PDF «%1» повреждён или не читается.")
+        .arg(shown);
 }
 
 QString readerError(const QImageReader& reader, const QString& shown)
