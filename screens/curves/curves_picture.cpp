@@ -41,9 +41,16 @@ QImage opaque(const QImage& image)
 DrawPdfPage pdfDrawer(QString& reason)
 {
     static const std::pair<DrawPdfPage, QString> loaded = [] {
+        // In the program's own folder for modules, relative to it; failing
+        // that (a test, or a program built elsewhere) wherever the system
+        // and the run path say.
+        const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/") +
+                               QStringLiteral(OTCALC_MODULES_FROM_BIN "/") + QLatin1String(kPdfModuleFile);
+        const QByteArray file =
+            QFileInfo::exists(beside) ? QFile::encodeName(beside) : QByteArray(kPdfModuleFile);
         // Its own symbols to itself, and all of them resolved now: a module
         // that does not match the program fails here, not halfway through.
-        void* module = dlopen(kPdfModuleFile, RTLD_NOW | RTLD_LOCAL);
+        void* module = dlopen(file.constData(), RTLD_NOW | RTLD_LOCAL);
         if (!module) return std::pair<DrawPdfPage, QString>{nullptr, QString::fromLocal8Bit(dlerror())};
         auto* draw = reinterpret_cast<DrawPdfPage>(dlsym(module, kDrawPdfPageName));
         if (!draw) return std::pair<DrawPdfPage, QString>{nullptr, QString::fromLocal8Bit(dlerror())};

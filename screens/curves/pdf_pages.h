@@ -37,9 +37,9 @@ struct PdfPage {
 using DrawPdfPage = void (*)(const QString& path, int page, double dotsPerInch, int largestSide,
                              PdfPage& out);
 
-// The module's file, found as the program's own libraries are (its run
-// path: the build tree, or ../lib/…/otcalc beside the installed program),
-// and the name of its one function.
+// The module's file, looked for in the program's folder for modules
+// (../lib/…/otcalc from the program's own folder), then by the system's
+// rules, and the name of its one function.
 inline constexpr char kPdfModuleFile[] = "libotcalc_pdf.so";
 inline constexpr char kDrawPdfPageName[] = "otcalc_draw_pdf_page";
 

@@ -2,9 +2,9 @@
 # PDF pages are drawn by a module the program loads when a PDF is first
 # opened, found relative to the program. Here: the program reads a PDF it
 # wrote itself, from any working folder; a copy of it without its module, or
-# with a damaged one, says so in a message and carries on; and its run path
-# names no folder that depends on where it is started (an empty entry would
-# be the working folder).
+# with a damaged one, says so in a message and carries on; and it has no run
+# path (with one, every library it links would be looked for there first;
+# an empty entry would even be the working folder).
 #   pdf_module.sh PROGRAM WORKDIR
 set -euo pipefail
 program="$1"
@@ -38,9 +38,9 @@ damaged/bin/otcalc --script read.script > damaged.txt || fail "with a damaged mo
 grep -q 'не загружается модуль чтения PDF' damaged.txt ||
     fail "with a damaged module the program did not say so: $(cat damaged.txt)"
 
-runpath="$(readelf -d "$program" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]$/\1/p')"
-[[ -n "$runpath" ]] || fail "the program has no run path"
-[[ ":$runpath:" != *"::"* ]] || fail "the run path \"$runpath\" has an empty entry (the working folder)"
+if readelf -d "$program" | grep -qE '\((RPATH|RUNPATH)\)'; then
+    fail "the program has a run path: $(readelf -d "$program" | grep -E '\((RPATH|RUNPATH)\)')"
+fi
 
 if ((failures)); then
     echo "$failures check(s) failed" >&2
