@@ -67,7 +67,9 @@ void DesignRecovery::setEnabled(bool enabled)
         signals_ = nullptr;
         return;
     }
-    claimSlot();
+    // The slot (its lock file, which the system is asked to keep on the disk)
+    // is claimed when there is something to keep or a leftover to look for,
+    // not at every start, where it would hold up the first window.
     signals_ = new UnixSignalWatcher({SIGTERM, SIGHUP}, this);
     connect(signals_, &UnixSignalWatcher::received, this, [this] { keepAndEnd(); });
 #if QT_CONFIG(sessionmanager)

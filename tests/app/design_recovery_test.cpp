@@ -1,9 +1,11 @@
-// The recovery file within one program: written after the idle time while
-// work is unsaved, gone once the work is saved, and a folder it cannot be
-// written into told once, not at every idle moment.
+// The recovery file within one program: nothing on the disk at the start,
+// written after the idle time while work is unsaved, gone once the work is
+// saved, and a folder it cannot be written into told once, not at every idle
+// moment.
 #include "app/design_recovery.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,6 +26,9 @@ private slots:
         DesignRecovery recovery(*f.flow, dir.filePath("state"));
         recovery.setIdleInterval(50);
         recovery.setEnabled(true);
+        // Nothing on the disk before there is something to keep or to look
+        // for: a lock file (flushed to the disk) would hold up the first window.
+        QVERIFY(!QFileInfo::exists(dir.filePath("state")));
         QSignalSpy written(&recovery, &DesignRecovery::written);
         f.click("Form1", "Press");
         f.type("Form2", "Text1", QStringLiteral("230"));
