@@ -21,7 +21,7 @@ void MeasuredLabel::forget() const
 int MeasuredLabel::heightForWidth(int width) const
 {
     Key key = currentKey();
-    if (!(key == key_)) {
+    if (key != key_) {
         key_ = std::move(key);
         forget();
     }

@@ -361,69 +361,69 @@
 <context>
     <name>otcalc::CurvesPicture</name>
     <message>
-        <location filename="../screens/curves/curves_picture.cpp" line="70"/>
-        <location filename="../screens/curves/curves_picture.cpp" line="98"/>
-        <location filename="../screens/curves/curves_picture.cpp" line="115"/>
+        <location filename="../screens/curves/curves_picture.cpp" line="77"/>
+        <location filename="../screens/curves/curves_picture.cpp" line="105"/>
+        <location filename="../screens/curves/curves_picture.cpp" line="122"/>
         <source>Файл «%1» не найден.</source>
         <translation>File “%1” not found.</translation>
     </message>
     <message>
-        <location filename="../screens/curves/curves_picture.cpp" line="72"/>
+        <location filename="../screens/curves/curves_picture.cpp" line="79"/>
         <source>PDF «%1» защищён паролем.</source>
         <translation>PDF “%1” is password-protected.</translation>
     </message>
     <message>
-        <location filename="../screens/curves/curves_picture.cpp" line="86"/>
+        <location filename="../screens/curves/curves_picture.cpp" line="93"/>
         <source>PDF «%1» повреждён или не читается.</source>
         <translation>PDF “%1” is damaged or cannot be read.</translation>
     </message>
     <message>
-        <location filename="../screens/curves/curves_picture.cpp" line="77"/>
+        <location filename="../screens/curves/curves_picture.cpp" line="84"/>
         <source>В PDF «%1» нет страниц.</source>
         <translation>PDF “%1” has no pages.</translation>
     </message>
     <message>
-        <location filename="../screens/curves/curves_picture.cpp" line="61"/>
+        <location filename="../screens/curves/curves_picture.cpp" line="68"/>
         <source>PDF «%1» не открыть: не загружается модуль чтения PDF (%2).</source>
         <translation>Cannot open the PDF “%1”: the PDF reading module does not load (%2).</translation>
     </message>
     <message>
-        <location filename="../screens/curves/curves_picture.cpp" line="79"/>
+        <location filename="../screens/curves/curves_picture.cpp" line="86"/>
         <source>В PDF «%1» нет страницы %2: в нём %3 стр.</source>
         <translation>PDF “%1” has no page %2: it has %3 pages.</translation>
     </message>
     <message>
-        <location filename="../screens/curves/curves_picture.cpp" line="83"/>
+        <location filename="../screens/curves/curves_picture.cpp" line="90"/>
         <source>Страница %2 PDF «%1» не рисуется.</source>
         <translation>Page %2 of PDF “%1” cannot be drawn.</translation>
     </message>
     <message>
-        <location filename="../screens/curves/curves_picture.cpp" line="94"/>
+        <location filename="../screens/curves/curves_picture.cpp" line="101"/>
         <source>Файл «%1» — не рисунок (PNG, JPEG, BMP) и не PDF.</source>
         <translation>File “%1” is neither a picture (PNG, JPEG, BMP) nor a PDF.</translation>
     </message>
     <message>
-        <location filename="../screens/curves/curves_picture.cpp" line="100"/>
+        <location filename="../screens/curves/curves_picture.cpp" line="107"/>
         <source>Файл «%1» не читается.</source>
         <translation>File “%1” cannot be read.</translation>
     </message>
     <message>
-        <location filename="../screens/curves/curves_picture.cpp" line="102"/>
+        <location filename="../screens/curves/curves_picture.cpp" line="109"/>
         <source>Рисунок «%1» повреждён или не читается.</source>
         <translation>Picture “%1” is damaged or cannot be read.</translation>
     </message>
     <message>
-        <location filename="../screens/curves/curves_picture.cpp" line="117"/>
+        <location filename="../screens/curves/curves_picture.cpp" line="124"/>
         <source>«%1» — не файл.</source>
         <translation>“%1” is not a file.</translation>
     </message>
     <message>
-        <location filename="../screens/curves/curves_picture.cpp" line="119"/>
+        <location filename="../screens/curves/curves_picture.cpp" line="126"/>
         <source>Файл «%1» не читается: нет доступа.</source>
         <translation>File “%1” cannot be read: access denied.</translation>
     </message>
     <message>
-        <location filename="../screens/curves/curves_picture.cpp" line="127"/>
+        <location filename="../screens/curves/curves_picture.cpp" line="134"/>
         <source>Рисунок «%1» слишком велик: %2 × %3 точек, а читается не больше %4 на сторону.</source>
         <translation>Picture “%1” is too large: %2 × %3 pixels, at most %4 per side can be read.</translation>
     </message>
@@ -1114,22 +1114,22 @@ The marks, points and values are kept; open the picture again (“Open Picture�
 <context>
     <name>otcalc::DesignRecovery</name>
     <message>
-        <location filename="../app/design_recovery.cpp" line="144"/>
+        <location filename="../app/design_recovery.cpp" line="146"/>
         <source>В папке %1 нельзя создать файл восстановления.</source>
         <translation>No recovery file can be created in the folder %1.</translation>
     </message>
     <message>
-        <location filename="../app/design_recovery.cpp" line="148"/>
+        <location filename="../app/design_recovery.cpp" line="150"/>
         <source>Файл восстановления совпадает с файлом проекта.</source>
         <translation>The recovery file is the design file itself.</translation>
     </message>
     <message>
-        <location filename="../app/design_recovery.cpp" line="166"/>
+        <location filename="../app/design_recovery.cpp" line="168"/>
         <source>Файл восстановления</source>
         <translation>Recovery File</translation>
     </message>
     <message>
-        <location filename="../app/design_recovery.cpp" line="167"/>
+        <location filename="../app/design_recovery.cpp" line="169"/>
         <source>Не удалось записать файл восстановления
 %1
 %2</source>
@@ -1138,13 +1138,13 @@ The marks, points and values are kept; open the picture again (“Open Picture�
 %2</translation>
     </message>
     <message>
-        <location filename="../app/design_recovery.cpp" line="212"/>
-        <location filename="../app/design_recovery.cpp" line="223"/>
+        <location filename="../app/design_recovery.cpp" line="214"/>
+        <location filename="../app/design_recovery.cpp" line="225"/>
         <source>Восстановление проекта</source>
         <translation>Recover Design</translation>
     </message>
     <message>
-        <location filename="../app/design_recovery.cpp" line="213"/>
+        <location filename="../app/design_recovery.cpp" line="215"/>
         <source>Не удалось восстановить проект из файла
 %1
 %2</source>
@@ -1153,32 +1153,32 @@ The marks, points and values are kept; open the picture again (“Open Picture�
 %2</translation>
     </message>
     <message>
-        <location filename="../app/design_recovery.cpp" line="224"/>
+        <location filename="../app/design_recovery.cpp" line="226"/>
         <source>Восстановить несохранённый проект?</source>
         <translation>Recover the unsaved design?</translation>
     </message>
     <message>
-        <location filename="../app/design_recovery.cpp" line="227"/>
+        <location filename="../app/design_recovery.cpp" line="229"/>
         <source>Да</source>
         <translation>Yes</translation>
     </message>
     <message>
-        <location filename="../app/design_recovery.cpp" line="228"/>
+        <location filename="../app/design_recovery.cpp" line="230"/>
         <source>Нет</source>
         <translation>No</translation>
     </message>
     <message>
-        <location filename="../app/design_recovery.cpp" line="233"/>
+        <location filename="../app/design_recovery.cpp" line="235"/>
         <source>Новый проект, изменения на %1.</source>
         <translation>New design, changes as of %1.</translation>
     </message>
     <message>
-        <location filename="../app/design_recovery.cpp" line="234"/>
+        <location filename="../app/design_recovery.cpp" line="236"/>
         <source>Проект %1, изменения на %2.</source>
         <translation>Design %1, changes as of %2.</translation>
     </message>
     <message>
-        <location filename="../app/design_recovery.cpp" line="235"/>
+        <location filename="../app/design_recovery.cpp" line="237"/>
         <source>Файл восстановления: %1</source>
         <translation>Recovery file: %1</translation>
     </message>

@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
-#include <utility>
 
 #include "report/file_writer.h"
 #include "screens/curves/pdf_pages.h"
@@ -38,9 +37,14 @@ QImage opaque(const QImage& image)
 
 // The PDF module's drawing function, loaded at the first PDF; nothing, and
 // the loader's reason, when the module cannot be loaded.
-DrawPdfPage pdfDrawer(QString& reason)
+struct PdfModule {
+    DrawPdfPage draw = nullptr;
+    QString reason;
+};
+
+const PdfModule& pdfModule()
 {
-    static const std::pair<DrawPdfPage, QString> loaded = [] {
+    static const PdfModule loaded = [] {
         // In the program's own folder for modules, relative to it; failing
         // that (a test, or a program built elsewhere) wherever the system
         // and the run path say.
@@ -51,25 +55,21 @@ DrawPdfPage pdfDrawer(QString& reason)
         // Its own symbols to itself, and all of them resolved now: a module
         // that does not match the program fails here, not halfway through.
         void* module = dlopen(file.constData(), RTLD_NOW | RTLD_LOCAL);
-        if (!module) return std::pair<DrawPdfPage, QString>{nullptr, QString::fromLocal8Bit(dlerror())};
-        auto* draw = reinterpret_cast<DrawPdfPage>(dlsym(module, kDrawPdfPageName));
-        if (!draw) return std::pair<DrawPdfPage, QString>{nullptr, QString::fromLocal8Bit(dlerror())};
-        return std::pair<DrawPdfPage, QString>{draw, QString()};
+        auto* draw = module ? reinterpret_cast<DrawPdfPage>(dlsym(module, kDrawPdfPageName)) : nullptr;
+        return draw ? PdfModule{draw, QString()} : PdfModule{nullptr, QString::fromLocal8Bit(dlerror())};
     }();
-    reason = loaded.second;
-    return loaded.first;
+    return loaded;
 }
 
 std::variant<CurvesPicture, QString> loadPdfPage(const QString& path, const QString& shown, int page)
 {
-    QString reason;
-    const DrawPdfPage draw = pdfDrawer(reason);
-    if (!draw)
+    const PdfModule& module = pdfModule();
+    if (!module.draw)
         return QCoreApplication::translate("otcalc::CurvesPicture",
                                            "PDF «%1» не открыть: не загружается модуль чтения PDF (%2).")
-            .arg(shown, boundedExcerpt(reason, 200));
+            .arg(shown, boundedExcerpt(module.reason, 200));
     PdfPage drawn;
-    draw(path, page, kPdfDotsPerInch, kLargestPdfPage, drawn);
+    module.draw(path, page, kPdfDotsPerInch, kLargestPdfPage, drawn);
     switch (drawn.status) {
         case PdfPage::Status::Drawn:
             return CurvesPicture{opaque(drawn.image), drawn.pageCount, page};

@@ -3,6 +3,7 @@
 #include <QPdfDocument>
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "screens/curves/pdf_pages.h"
 
